@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace larkmoor {
+
+/// Threads that read and decode ahead of the game. They only ever save time: a result that is
+/// wanted before a worker has got to it is made on the spot, so the game plays the same without
+/// them.
+class Workers {
+public:
+    explicit Workers(int count);
+
+    /// `work` must not touch the run. It is skipped if its result is dropped in time.
+    template <class Work>
+    auto start(Work work) {
+        auto future = std::async(std::launch::deferred, std::move(work)).share();
+        auto result = std::make_shared<const decltype(future)>(std::move(future));
+        enqueue([weak = std::weak_ptr(result)] {
+            if (const auto wanted = weak.lock()) {
+                wanted->wait();
+            }
+        });
+        return result;
+    }
+
+private:
+    void enqueue(std::function<void()> job);
+    void work(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::jthread> threads_;
+};
+
+/// What Workers::start gives.
+template <class T>
+using Pending = std::shared_ptr<const std::shared_future<T>>;
+
+} // namespace larkmoor

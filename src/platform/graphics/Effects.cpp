@@ -1,0 +1,107 @@
+#include "platform/graphics/Effects.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace larkmoor {
+
+namespace {
+
+/// A pixel's four channels, each with 16 bits to itself, so that one addition sums them all.
+using Channels = std::uint64_t;
+
+constexpr Channels spread(Pixel pixel) {
+    return (pixel & 0x00ff00ff) | Channels(pixel & 0xff00ff00) << 24;
+}
+
+/// The pixel whose channels are those of `sum` times `share` / 65536.
+constexpr Pixel gather(Channels sum, unsigned share) {
+    const auto channel = [&](int lane) {
+        return Pixel(((sum >> lane & 0xffff) * share + 0x8000) >> 16);
+    };
+    return channel(0) | channel(32) << 8 | channel(16) << 16 | channel(48) << 24;
+}
+
+/// Blurs each row of `from` and writes it as a column of `to`. Done twice, that is both ways.
+void blurAndTranspose(const Pixel* from, Pixel* to, int width, int height, int radius) {
+    const unsigned share = 65536 / unsigned(2 * radius + 1);
+    for (int y = 0; y < height; ++y, from += width) {
+        const auto at = [&](int x) { return spread(from[std::clamp(x, 0, width - 1)]); };
+        Channels sum = 0;
+        for (int x = -radius; x <= radius; ++x) {
+            sum += at(x);
+        }
+        for (int x = 0; x < width; ++x) {
+            to[std::ptrdiff_t(x) * height + y] = gather(sum, share);
+            sum += at(x + radius + 1) - at(x - radius);
+        }
+    }
+}
+
+} // namespace
+
+void blur(const Surface& surface, double boxWidth) {
+    constexpr int WIDEST_RADIUS = 60; // beyond it a sum would no longer round back to 255
+    const int radius = std::min(int(boxWidth / 2), WIDEST_RADIUS);
+    std::vector<Pixel> turned(surface.pixels().size());
+    Pixel* pixels = surface.pixels().data();
+    blurAndTranspose(pixels, turned.data(), surface.width(), surface.height(), radius);
+    blurAndTranspose(turned.data(), pixels, surface.height(), surface.width(), radius);
+}
+
+void addGlow(const Surface& surface, Colour colour, double boxWidth) {
+    const Surface silhouette = surface.clone();
+    blur(silhouette, boxWidth);
+    Painter painter(surface);
+    painter.setColour(colour);
+    cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_DEST_OVER);
+    for (int pass = 0; pass < 2; ++pass) { // one pass alone is too faint to read as light
+        cairo_mask_surface(painter.cairo(), silhouette.cairo(), 0, 0);
+    }
+}
+
+void transformColours(const Surface& surface, const ColourTransform& t) {
+    for (Pixel& pixel : surface.pixels()) {
+        const Pixel straight = unpremultiplied(pixel);
+        const auto channel = [straight](int shift, double multiplier, double offset) {
+            return Pixel(std::clamp((straight >> shift & 0xff) * multiplier + offset, 0.0, 255.0))
+                   << shift;
+        };
+        pixel = premultiplied(channel(24, t.alphaMultiplier, 0) |
+                              channel(16, t.redMultiplier, t.redOffset) |
+                              channel(8, t.greenMultiplier, t.greenOffset) |
+                              channel(0, t.blueMultiplier, t.blueOffset));
+    }
+}
+
+void warp(const Surface& source, const Projection& projection, const Surface& target) {
+    const auto pixels = source.pixels();
+    const int width = source.width();
+    const int height = source.height();
+    const auto at = [&](int x, int y) {
+        const bool inside = x >= 0 && x < width && y >= 0 && y < height;
+        return inside ? spread(pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]) : 0;
+    };
+    for (int y = 0; y < target.height(); ++y) {
+        double x = 0.5;
+        for (Pixel& pixel : target.row(y)) {
+            const auto point = projection.unmap({x++, y + 0.5});
+            if (!point || !source.rect().grown(0.5).contains(*point)) {
+                continue;
+            }
+            // Mixes the four nearest pixels, by sixteenths.
+            const int u = int((point->x + 0.5) * 16);
+            const int v = int((point->y + 0.5) * 16);
+            const auto mixRow = [&](int row) {
+                return at(u / 16 - 1, row) * unsigned(16 - u % 16) +
+                       at(u / 16, row) * unsigned(u % 16);
+            };
+            pixel = gather(mixRow(v / 16 - 1) * unsigned(16 - v % 16) +
+                               mixRow(v / 16) * unsigned(v % 16),
+                           256);
+        }
+    }
+}
+
+} // namespace larkmoor

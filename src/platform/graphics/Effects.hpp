@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Space.hpp"
+#include "platform/graphics/Surface.hpp"
+
+/// Work on pixels that Cairo does not offer. Sizes are in pixels.
+namespace larkmoor {
+
+/// One pass of a box blur each way. The edge pixels count as going on beyond the edge.
+void blur(const Surface& surface, double boxWidth);
+
+void addGlow(const Surface& surface, Colour colour, double boxWidth);
+
+/// Clear pixels stay clear.
+void transformColours(const Surface& surface, const ColourTransform& transform);
+
+/// Fills `target` with `source` as it appears through `projection`.
+void warp(const Surface& source, const Projection& projection, const Surface& target);
+
+} // namespace larkmoor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Geometry.hpp"
+
+namespace larkmoor {
+
+class Painter;
+
+struct PaintOptions {
+    double alpha = 1;
+    /// The result is about to be blurred, so speed counts for more than smoothness.
+    bool draft = false;
+};
+
+/// Something that can be drawn and never changes. An object that changes its look makes a new
+/// one, so two frames that hold the same Paintable in the same place look the same.
+class Paintable {
+public:
+    virtual ~Paintable() = default;
+
+    /// Nothing is drawn outside.
+    virtual Rect bounds() const = 0;
+    virtual void paint(Painter& painter, const PaintOptions& options) const = 0;
+
+    /// It covers all its bounds.
+    virtual bool isOpaque() const { return false; }
+    /// Keeping it as screen pixels is quicker than painting it again.
+    virtual bool isWorthKeeping() const { return true; }
+};
+
+} // namespace larkmoor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Workers.hpp"
+#include "platform/graphics/Picture.hpp"
+
+#include <list>
+
+namespace larkmoor {
+
+/// The decoded form of the pictures that were wanted last. The game keeps every room that it has
+/// seen, and decoded they would not fit in memory.
+class PictureCache {
+public:
+    static constexpr std::size_t BUDGET = 96 << 20;
+
+    explicit PictureCache(Workers& workers) : workers_(workers) {}
+
+    /// Starts decoding off the game thread.
+    void prefetch(const std::shared_ptr<const Pixels>& pixels) { entryFor(pixels); }
+    /// A picture that turns out to be damaged is logged, and clear.
+    Surface decoded(const std::shared_ptr<const Pixels>& pixels) { return entryFor(pixels)->get(); }
+
+    std::size_t bytes() const;
+
+private:
+    struct Entry {
+        std::weak_ptr<const Pixels> pixels;
+        Pending<Surface> surface;
+        std::size_t bytes;
+    };
+
+    Pending<Surface> entryFor(const std::shared_ptr<const Pixels>& pixels);
+
+    Workers& workers_;
+    std::list<Entry> entries_; ///< most recently wanted first
+};
+
+} // namespace larkmoor

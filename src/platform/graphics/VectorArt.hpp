@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/graphics/Colour.hpp"
+#include "platform/graphics/Paintable.hpp"
+#include "platform/graphics/Path.hpp"
+
+#include <variant>
+
+namespace larkmoor {
+
+struct Gradient {
+    enum class Kind { Linear, Radial };
+    struct Stop {
+        double at; ///< 0 at `from`, 1 at `to`
+        Colour colour;
+    };
+
+    Kind kind;
+    Point from; ///< for a radial one, the centre
+    Point to;   ///< for a radial one, any point of the rim
+    std::vector<Stop> stops;
+};
+
+using Paint = std::variant<Colour, Gradient>;
+
+enum class Cap { Round, None };
+
+class VectorArt : public Paintable {
+public:
+    struct Mark {
+        Path path;
+        Paint paint;
+        double lineWidth = 0; ///< 0 for a fill
+        Cap cap = Cap::Round;
+    };
+
+    explicit VectorArt(std::vector<Mark> marks);
+
+    bool contains(Point point) const;
+
+    Rect bounds() const override { return bounds_; }
+    void paint(Painter& painter, const PaintOptions& options) const override;
+    bool isWorthKeeping() const override { return false; }
+
+private:
+    std::vector<Mark> marks_;
+    Rect bounds_;
+};
+
+} // namespace larkmoor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/graphics/Surface.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <list>
+
+namespace larkmoor {
+
+/// An item's content as it appears, ready to be copied. `at` leaves out the item's offset.
+struct Raster {
+    Surface surface;
+    Point at;
+};
+
+/// Draws an item's content into a surface of its own, without its alpha.
+Raster rasterise(const DrawItem& item, const Rect& part);
+
+/// The pictures and texts of the screen at the size at which they show, so that each is scaled
+/// once.
+class RasterCache {
+public:
+    /// For those that are out of sight; those on show are always kept.
+    static constexpr std::size_t BUDGET = 48 << 20;
+
+    Raster get(const DrawItem& item);
+    /// Frees what it can, given all that is on show.
+    void trim(const DrawList& onShow);
+
+private:
+    struct Entry {
+        std::weak_ptr<const Paintable> content;
+        Projection projection;
+        Raster raster;
+        bool onShow = false;
+        bool contentOnShow = false;
+    };
+
+    void mark(const DrawList& onShow);
+
+    std::list<Entry> entries_; ///< most recently drawn first
+};
+
+} // namespace larkmoor

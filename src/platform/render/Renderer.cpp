@@ -1,0 +1,122 @@
+#include "platform/render/Renderer.hpp"
+
+#include "platform/graphics/Effects.hpp"
+#include "platform/graphics/Paintable.hpp"
+#include "platform/graphics/Path.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace larkmoor {
+
+namespace {
+
+/// Anything larger is painted straight, and only where it is needed.
+constexpr double MOST_KEPT_PIXELS = 4096.0 * 2560;
+
+void clipToWindow(const DrawItem& group, Painter& painter) {
+    const Rect& window = *group.window;
+    if (group.projection.isAffine() && group.projection.matrix.isUpright()) {
+        painter.clip(group.projection.map(window).moved(group.offset).rounded());
+        return;
+    }
+    std::vector<Point> corners{window.origin(),
+                               {window.right(), window.y},
+                               {window.right(), window.bottom()},
+                               {window.x, window.bottom()}};
+    for (Point& corner : corners) {
+        corner = group.projection.map(corner) + group.offset;
+    }
+    Path().polygon(corners).trace(painter);
+    cairo_clip(painter.cairo());
+}
+
+} // namespace
+
+void Renderer::draw(const DrawList& list, const Surface& target, const Rect& area,
+                    std::optional<Colour> ground) const {
+    Painter painter(target);
+    painter.clip(area);
+
+    const auto covers = [&](const DrawItem& item) { return item.cover().contains(area); };
+    const auto topmostCover = std::find_if(list.rbegin(), list.rend(), covers);
+    if (topmostCover != list.rend()) {
+        const auto first = std::prev(topmostCover.base());
+        cairo_set_operator(painter.cairo(),
+                           CAIRO_OPERATOR_SOURCE); // a copy is quicker than a blend
+        drawContent(*first, painter, area);
+        cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_OVER);
+        drawItems({std::next(first), list.end()}, painter, area);
+        return;
+    }
+    if (ground) {
+        const Painter::Scope scope(painter);
+        cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_SOURCE);
+        painter.setColour(*ground);
+        cairo_paint(painter.cairo());
+    }
+    drawItems(list, painter, area);
+}
+
+void Renderer::drawItems(std::span<const DrawItem> items, Painter& painter,
+                         const Rect& area) const {
+    for (const DrawItem& item : items) {
+        if (const Rect part = item.box.intersected(area); !part.empty()) {
+            item.content ? drawContent(item, painter, part) : drawGroup(item, painter, part);
+        }
+    }
+}
+
+void Renderer::drawContent(const DrawItem& item, Painter& painter, const Rect& area) const {
+    const Painter::Scope scope(painter);
+    const bool isFlat = item.projection.isAffine();
+    const bool keep = cache != nullptr && (item.content->isWorthKeeping() || !isFlat) &&
+                      item.box.width * item.box.height <= MOST_KEPT_PIXELS;
+    if (keep || !isFlat) {
+        const Raster raster = keep ? cache->get(item) : rasterise(item, area);
+        painter.setSource(raster.surface, raster.at + item.offset);
+        cairo_paint_with_alpha(painter.cairo(), item.alpha);
+    } else {
+        painter.transform(Matrix::translation(item.offset) * item.projection.matrix);
+        item.content->paint(painter, {.alpha = item.alpha, .draft = draft});
+    }
+}
+
+void Renderer::drawGroup(const DrawItem& group, Painter& painter, const Rect& area) const {
+    const Painter::Scope scope(painter);
+    if (group.window) {
+        clipToWindow(group, painter);
+    }
+    if (!group.mask && !group.glow && !group.colourTransform && group.blend == Blend::Normal) {
+        drawItems(group.items, painter, area);
+        return;
+    }
+
+    const Rect part = area.grown(group.glow ? std::ceil(group.glow->blur / 2) : 0);
+    const Surface surface = drawApart(group.items, part);
+    if (group.colourTransform) {
+        transformColours(surface, *group.colourTransform);
+    }
+    if (group.glow) {
+        addGlow(surface, group.glow->colour, group.glow->blur);
+    }
+    painter.clip(area);
+    painter.setSource(surface, part.origin());
+    cairo_set_operator(painter.cairo(),
+                       group.blend == Blend::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+    if (group.mask) {
+        cairo_mask_surface(painter.cairo(), drawApart(*group.mask, area).cairo(), area.x, area.y);
+    } else {
+        cairo_paint(painter.cairo());
+    }
+}
+
+Surface Renderer::drawApart(const DrawList& items, const Rect& area) const {
+    Surface surface(area);
+    Painter painter(surface);
+    painter.transform(Matrix::translation(area.origin() * -1));
+    drawItems(items, painter, area);
+    return surface;
+}
+
+} // namespace larkmoor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace larkmoor {
+
+/// Keys and values that survive restarts: one JSON file, and beside it the last good copy.
+///
+/// A file that cannot be read is set aside and the copy takes its place. Keys that the game does
+/// not know are kept. A value of another kind than the one asked for reads as none.
+class Store {
+public:
+    using List = std::vector<std::string>;
+    using Value = std::variant<bool, std::int32_t, std::string, List>;
+
+    static std::filesystem::path fileFor(const std::filesystem::path& folder,
+                                         const std::string& name);
+
+    explicit Store(std::filesystem::path file);
+    ~Store();
+
+    bool empty() const;
+    bool has(std::string_view key) const;
+
+    std::optional<bool> boolean(std::string_view key) const;
+    std::optional<std::int32_t> integer(std::string_view key) const;
+    std::optional<std::string> text(std::string_view key) const;
+    std::optional<List> list(std::string_view key) const;
+
+    /// In memory only, until the next flush.
+    void set(std::string_view key, const Value& value);
+
+    /// A write that fails is logged and leaves the old file whole.
+    void flush();
+    /// Removes every key, on disk too.
+    void clear();
+
+private:
+    const nlohmann::json& valueOf(std::string_view key) const;
+    bool adopt(const std::filesystem::path& file);
+    void setAside(const std::filesystem::path& file, const std::string& reason);
+
+    std::filesystem::path file_;
+    std::filesystem::path copy_;
+    std::unique_ptr<nlohmann::json> data_;
+    /// A file that could neither be read nor set aside is in the way.
+    bool blocked_ = false;
+};
+
+} // namespace larkmoor
