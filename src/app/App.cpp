@@ -1,0 +1,7 @@
+#include "app/App.hpp"
+
+namespace larkmoor {
+
+void startApp() {}
+
+} // namespace larkmoor
