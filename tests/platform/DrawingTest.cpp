@@ -1,0 +1,197 @@
+#include "platform/assets/Loader.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/graphics/Codecs.hpp"
+#include "platform/graphics/PictureCache.hpp"
+#include "platform/render/Screen.hpp"
+#include "support/Support.hpp"
+
+namespace larkmoor {
+namespace {
+
+using Drawing = PlatformTest;
+
+constexpr Colour RED{0xff0000};
+constexpr Colour BLUE{0x0000ff};
+
+TEST_F(Drawing, TheStageIsLetterboxedAndOnlyWhatChangesIsPainted) {
+    addBox(stage(), "ground", STAGE_RECT.grown(100), BLUE);
+    Container& box = addBox(stage(), "box", {10, 10, 20, 20});
+    Screen screen(1600, 1000);
+    EXPECT_THAT(screen.update(), ElementsAre(Rect{0, 0, 1600, 1000}));
+    EXPECT_EQ(screen.surface().row(49)[0], 0xff000000);
+    EXPECT_EQ(screen.surface().row(50)[0], 0xff0000ff);
+    EXPECT_EQ(screen.toStage({800, 500}), STAGE_CENTRE);
+
+    game.wait(1);
+    EXPECT_THAT(screen.update(), IsEmpty());
+    box.x += 5;
+    EXPECT_THAT(screen.update(), ElementsAre(Rect{20, 70, 50, 40}));
+}
+
+TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
+    Clip& root = stage().addChild(loadNow(game, assetPath("Clips")));
+    const auto solid = std::make_shared<Bitmap>(300, 200);
+    solid->data->fill(solid->data->rect(), RED);
+    root.addChild(solid);
+    root.addChild(std::make_shared<TextField>(TextStyle{.size = 30, .colour = WHITE}))
+        .setText("Larkmoor");
+    addBox(root, "box", {200, 150, 200, 100}, BLUE);
+
+    Random& random = run().random();
+    const std::vector<std::function<void(DisplayObject&)>> changes{
+        [&](DisplayObject& it) {
+            it.moveTo({random.real() * 300, random.real() * 200});
+        },
+        [&](DisplayObject& it) { it.alpha = random.below(3) / 2.0; },
+        [&](DisplayObject& it) { it.rotation = random.below(3) * 45; },
+        [&](DisplayObject& it) { it.rotationY = random.below(2) * 30; },
+        [&](DisplayObject& it) { it.setScale(0.5 + random.real()); },
+        [](DisplayObject& it) { it.visible = !it.visible; },
+        [](DisplayObject& it) { it.raise(); },
+        [](DisplayObject& it) {
+            it.glow = it.glow ? std::nullopt : std::optional(Glow{RED, 9});
+        },
+        [](DisplayObject& it) {
+            it.window = it.window ? std::nullopt : std::optional(Rect{5, 5, 90, 60});
+        },
+    };
+    Screen screen(533, 300);
+    for (int step = 0; step < 120; ++step) {
+        DisplayObject& object =
+            *root.children()[std::size_t(random.below(int(root.children().size())))];
+        changes[std::size_t(random.below(int(changes.size())))](object);
+        screen.update();
+        Screen afresh(533, 300);
+        afresh.update();
+        ASSERT_LT(difference(screen.surface(), afresh.surface(), afresh.surface().rect()), 0.002)
+            << "step " << step;
+    }
+}
+
+TEST_F(Drawing, EffectsOnAnObject) {
+    using Effect = void (*)(Container&);
+    const std::vector<std::tuple<Effect, std::uint32_t, std::uint32_t>> insideAndBeside{
+        {[](Container& it) { it.blend = Blend::Add; }, 0xff00ff, 0x0000ff},
+        {[](Container& it) {
+             it.window = Rect{0, 0, 10, 10};
+         },
+         0x0000ff, 0x0000ff},
+        {[](Container& it) {
+             it.mask = std::make_shared<Shape>(Rect{0, 0, 90, 90}, Colour{0, 0.2});
+         },
+         0x3300cc, 0x0000ff},
+        {[](Container& it) { it.colourTransform = ColourTransform{.greenOffset = 170}; }, 0xffaa00,
+         0x0000ff},
+        {[](Container& it) {
+             it.glow = Glow{Colour{0x00ff00}, 5};
+         },
+         0xff0000, 0x00a35c},
+        {[](Container& it) { it.scaleX = -1; }, 0x0000ff, 0xff0000},
+    };
+    for (const auto& [effect, inside, beside] : insideAndBeside) {
+        addBox(stage(), "ground", STAGE_RECT, BLUE);
+        effect(addBox(stage(), "box", {100, 100, 40, 40}, RED));
+        EXPECT_EQ(std::pair(colourAt(120, 120), colourAt(99, 120)), std::pair(inside, beside));
+    }
+}
+
+TEST_F(Drawing, AGradientRunsFromStopToStop) {
+    stage()
+        .addChild(std::make_shared<Shape>())
+        .fill(Path().circle({100, 100}, 50),
+              Gradient{Gradient::Kind::Radial, {100, 100}, {150, 100}, {{0.1, RED}, {0.9, BLUE}}});
+    EXPECT_EQ(colourAt(100, 100), 0xff0000U);
+    EXPECT_EQ(colourAt(100, 147), 0x0000ffU);
+    EXPECT_EQ(colourAt(140, 140), 0U);
+}
+
+TEST_F(Drawing, WhatTurnsAwayShrinksTowardTheVanishingPoint) {
+    Container& door = addBox(stage(), "door", {400, 125, 200, 200}, RED);
+    door.turnAbout(Axis::Y, -60); // its right edge swings away
+    const double shrink = 768 / (768 + 200 * std::sin(toRadians(60)));
+    const Point corner = door.toStage().map(Point{200, 0});
+    EXPECT_NEAR(distance(corner, STAGE_CENTRE + Point{100, -100} * shrink), 0, 1e-6);
+    EXPECT_NEAR(distance(door.fromStage(corner), {200, 0}), 0, 1e-6);
+
+    EXPECT_EQ(colourAt(402, 128), 0xff0000U);
+    EXPECT_EQ(colourAt(int(corner.x) - 2, int(corner.y) + 2), 0xff0000U);
+    EXPECT_EQ(colourAt(int(corner.x) - 2, int(corner.y) - 3), 0U);
+}
+
+TEST_F(Drawing, APlainCopyOfAPictureSharesItsPixelsUntilItIsChanged) {
+    std::shared_ptr<Bitmap> badge;
+    loadPicture(assetPath("badge.png"), {this, [&](auto arrived) { badge = arrived; }});
+    game.wait(LOAD_SECONDS);
+    EXPECT_EQ(badge->bounds(), (Rect{0, 0, 80, 40}));
+    EXPECT_EQ(badge->content()->bounds(), (Rect{20, 0, 60, 40})) << "the clear part is not kept";
+
+    BitmapData copy(STAGE_WIDTH, STAGE_HEIGHT);
+    copy.draw(*badge, Matrix::scaling(PICTURE_SCALE));
+    EXPECT_EQ(copy.picture()->pixels(), badge->data->picture()->pixels());
+    copy.fill(STAGE_RECT, RED);
+    EXPECT_EQ(badge->data->pixel(30, 10), 0xffff00ff);
+}
+
+TEST_F(Drawing, BitmapsCopyMaskAndBlur) {
+    BitmapData source(4, 1, BitmapData::COARSE);
+    source.fill({0, 0, 3, 1}, RED);
+    BitmapData mask(4, 1, BitmapData::COARSE);
+    mask.setPixel(1, 0, 0xff00ff00);
+    mask.setPixel(3, 0, 0xff00ff00);
+    const auto onBlue = [](const std::function<void(BitmapData&)>& work) {
+        BitmapData target(4, 1, BitmapData::COARSE);
+        target.fill(target.rect(), BLUE);
+        work(target);
+        return std::vector{target.pixel(0, 0), target.pixel(1, 0), target.pixel(2, 0),
+                           target.pixel(3, 0)};
+    };
+    constexpr Pixel R = 0xffff0000;
+    constexpr Pixel B = 0xff0000ff;
+    EXPECT_THAT(onBlue([&](BitmapData& it) {
+                    it.copy(source, {2, 0, 2, 1}, {1, 0});
+                }),
+                ElementsAre(B, R, 0, B));
+    EXPECT_THAT(onBlue([&](BitmapData& it) { it.drawThrough(source, {}, mask, {}); }),
+                ElementsAre(B, R, B, B));
+    EXPECT_THAT(onBlue([&](BitmapData& it) {
+                    it.draw(source);
+                    it.blur(3);
+                }),
+                ElementsAre(R, R, 0xffaa0055, 0xff5500aa));
+}
+
+TEST_F(Drawing, DecodedPicturesStayWithinTheirBudget) {
+    const auto webp = std::make_shared<const std::string>(encodeWebp(Surface(8, 8)));
+    std::vector<std::shared_ptr<const Pixels>> rooms;
+    for (int i = 0; i < 40; ++i) {
+        run().pictures().prefetch(
+            rooms.emplace_back(std::make_shared<Pixels>(webp, "room", 8 << 20)));
+    }
+    EXPECT_EQ(run().pictures().bytes(), PictureCache::BUDGET);
+    EXPECT_EQ(run().pictures().decoded(rooms.front()).width(), 8);
+}
+
+TEST_F(Drawing, TextWrapsAndShrinksInEveryScriptAndSaysWhenItCannot) {
+    Clip& root = stage().addChild(loadNow(game, assetPath("Scripts")));
+    ASSERT_EQ(game.texts().size(), 6U);
+    for (const TextField* field : game.texts()) {
+        const Rect ink = field->content()->bounds();
+        EXPECT_TRUE(field->fits()) << field->name;
+        EXPECT_TRUE(field->bounds().grown(3).contains(ink)) << field->name;
+        EXPECT_GT(ink.height, 40) << field->name << " should wrap";
+    }
+
+    auto& field = root.child<TextField>("ar");
+    field.setText("سلام");
+    EXPECT_NEAR(field.content()->bounds().right(), field.bounds().right(), 4)
+        << "starts at the right";
+    field.setText("a private character: \U000F0123");
+    EXPECT_FALSE(field.fits());
+    field.setText(std::string(200, 'W'));
+    EXPECT_FALSE(field.fits());
+}
+
+} // namespace
+} // namespace larkmoor

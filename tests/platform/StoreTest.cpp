@@ -1,0 +1,105 @@
+#include "platform/services/Store.hpp"
+
+#include "support/Support.hpp"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace larkmoor {
+namespace {
+
+struct Stores : testing::Test {
+    void save(std::int32_t score) const {
+        Store store(file);
+        store.set("SCORE", score);
+        store.flush();
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = Store::fileFor(folder / "made/on/demand", "Progress");
+};
+
+TEST_F(Stores, KeepFourKindsOfValueAndKeysThatTheyDoNotKnow) {
+    replaceFile(file, R"({"FUTURE": {"deep": [1.5]}, "HUGE": 99999999999})");
+    {
+        Store store(file);
+        store.set("FLAG", true);
+        store.set("SCORE", -50);
+        store.set("ROOM", "Level01");
+        store.set("ITEMS", Store::List{"tazza", "leva"});
+        store.flush();
+        store.set("UNFLUSHED", true);
+    }
+    Store store(file);
+    EXPECT_EQ(store.boolean("FLAG"), true);
+    EXPECT_EQ(store.integer("SCORE"), -50);
+    EXPECT_EQ(store.text("ROOM"), "Level01");
+    EXPECT_EQ(store.list("ITEMS"), (Store::List{"tazza", "leva"}));
+    EXPECT_FALSE(store.has("UNFLUSHED"));
+    EXPECT_FALSE(store.integer("ROOM") || store.integer("HUGE") || store.list("FLAG") ||
+                 store.text("ITEMS"));
+    EXPECT_THAT(readFile(file), HasSubstr("1.5"));
+
+    store.clear();
+    EXPECT_TRUE(Store(file).empty());
+}
+
+TEST_F(Stores, SetAGarbledFileAsideAndGoOnWithTheLastGoodCopy) {
+    save(7);
+    int count = 0;
+    for (const std::string garbage : {"{\"SCORE\": 8", "", "[1, 2]", "\xff\xfe"}) {
+        replaceFile(file, garbage);
+        EXPECT_THAT(logOf([&] { EXPECT_EQ(Store(file).integer("SCORE"), 7); }),
+                    HasSubstr(file.string()));
+        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(++count)), garbage);
+    }
+}
+
+TEST_F(Stores, LeaveTheOldFileWholeWhenTheDiskIsFull) {
+    save(7);
+    const auto saveOnFullDisk = [&] {
+        Store store(file);
+        store.set("LONG", std::string(100'000, 'x'));
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10'000, 10'000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.flush();
+        _exit(store.has("LONG") ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "Cannot save .*Progress.json");
+    EXPECT_EQ(readFile(file), "{\n  \"SCORE\": 7\n}\n");
+}
+
+TEST_F(Stores, AreOldOrNewWheneverTheProcessIsKilled) {
+    const auto ballastFor = [](int score) { return std::string(50'000, char('a' + score % 26)); };
+    int lastScore = 0;
+    for (int round = 0; round < 60 || lastScore < 60; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Store store(file);
+            for (int score = lastScore + 1;; ++score) {
+                store.set("SCORE", score);
+                store.set("BALLAST", ballastFor(score));
+                store.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(8000 + round * 397));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const auto check = [&] {
+            const Store store(file);
+            const int score = store.integer("SCORE").value_or(0);
+            EXPECT_GE(score, lastScore);
+            EXPECT_TRUE(score == 0 || store.text("BALLAST") == ballastFor(score));
+            lastScore = score;
+        };
+        ASSERT_EQ(logOf(check), "") << "the file itself must be whole, with no help from the copy";
+    }
+}
+
+} // namespace
+} // namespace larkmoor

@@ -1,0 +1,108 @@
+#include "support/Support.hpp"
+
+#include "platform/assets/Loader.hpp"
+#include "platform/display/Shape.hpp"
+
+#include <cstdlib>
+
+namespace larkmoor {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string name = (fs::temp_directory_path() / "larkmoor-test-XXXXXX").string();
+    path_ = mkdtemp(name.data());
+}
+
+TempFolder::~TempFolder() {
+    fs::remove_all(path_);
+}
+
+ScratchAssets::ScratchAssets(const fs::path& original) {
+    for (const auto& entry : fs::recursive_directory_iterator(original)) {
+        const fs::path copy = *this / entry.path().lexically_relative(original);
+        entry.is_directory() ? void(fs::create_directory(copy)) : fs::create_symlink(entry, copy);
+    }
+}
+
+void ScratchAssets::remove(const std::string& file) const {
+    ASSERT_TRUE(fs::remove(*this / file)) << file;
+}
+
+void ScratchAssets::cutOff(const std::string& file) const {
+    const std::string whole = readFile(*this / file);
+    replaceFile(*this / file, whole.substr(0, whole.size() / 2));
+}
+
+void ScratchAssets::garble(const std::string& file) const {
+    std::string bytes = readFile(*this / file);
+    for (std::size_t i = bytes.size() / 4; i < bytes.size() * 3 / 4; ++i) {
+        bytes[i] = char(i * 37);
+    }
+    replaceFile(*this / file, bytes);
+}
+
+std::string logOf(const std::function<void()>& steps) {
+    testing::internal::CaptureStderr();
+    try {
+        steps();
+    } catch (...) {
+        std::cerr << testing::internal::GetCapturedStderr();
+        throw;
+    }
+    return testing::internal::GetCapturedStderr();
+}
+
+std::string assetPath(std::string_view name) {
+    return std::string(ASSETS).append(name);
+}
+
+std::shared_ptr<Clip> loadNow(playtest::Playtest& game, const std::string& path) {
+    Owner waiting;
+    std::shared_ptr<Clip> root;
+    loadMovie(path, {&waiting, [&](std::shared_ptr<Clip> arrived) { root = std::move(arrived); }});
+    game.wait(LOAD_SECONDS);
+    return root;
+}
+
+double difference(const Surface& a, const Surface& b, const Rect& within) {
+    const Surface first = a.cropped(within);
+    const Surface second = b.cropped(within);
+    const auto others = second.pixels();
+    double sum = 0;
+    std::size_t i = 0;
+    for (const Pixel pixel : first.pixels()) {
+        for (const int shift : {0, 8, 16}) {
+            sum += std::abs(int(pixel >> shift & 0xff) - int(others[i] >> shift & 0xff));
+        }
+        ++i;
+    }
+    return sum / double(3 * i);
+}
+
+void PrintTo(const Point& point, std::ostream* out) {
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.width << " by " << rect.height << " at (" << rect.x << ", " << rect.y << ')';
+}
+
+PlatformTest::PlatformTest()
+    : game({.dataFolder = data.path(),
+            .assetFolder = assets.path(),
+            .width = 800,
+            .height = 450,
+            .workerThreads = 2,
+            .start = [] {}}) {}
+
+Container& PlatformTest::addBox(Container& parent, const std::string& name, const Rect& rect,
+                                Colour colour) {
+    const auto box = std::make_shared<Container>();
+    box->name = name;
+    box->moveTo(rect.origin());
+    box->addChild(std::make_shared<Shape>(Rect{0, 0, rect.width, rect.height}, colour));
+    return parent.addChild(box);
+}
+
+} // namespace larkmoor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/assets/AssetFolder.hpp"
+#include "platform/display/Stage.hpp"
+#include "playtest/Playtest.hpp"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+namespace larkmoor {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A folder that goes with the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& inside) const {
+        return path_ / inside;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// An asset folder that a test may damage: links to the files of a real one.
+class ScratchAssets : public TempFolder {
+public:
+    explicit ScratchAssets(const std::filesystem::path& original);
+
+    void remove(const std::string& file) const;
+    void cutOff(const std::string& file) const;
+    void garble(const std::string& file) const;
+};
+
+/// What the game logs while `steps` run.
+std::string logOf(const std::function<void()>& steps);
+
+/// "../GameAssets/" and the name.
+std::string assetPath(std::string_view name);
+
+/// Loads a movie and waits for it.
+std::shared_ptr<Clip> loadNow(playtest::Playtest& game, const std::string& path);
+
+/// The mean difference of two pictures of one size within a rectangle, in levels of 255.
+double difference(const Surface& a, const Surface& b, const Rect& within);
+
+void PrintTo(const Point& point, std::ostream* out);
+void PrintTo(const Rect& rect, std::ostream* out);
+
+/// A run with an empty stage, a screen pixel to the stage unit, and the fixtures as its assets.
+class PlatformTest : public testing::Test, public Owner {
+protected:
+    PlatformTest();
+
+    /// A named container with a filled rectangle in it.
+    static Container& addBox(Container& parent, const std::string& name, const Rect& rect,
+                             Colour colour = WHITE);
+    static Stage& stage() { return run().stage(); }
+
+    /// 0xRRGGBB on the screen.
+    std::uint32_t colourAt(int x, int y) {
+        return game.screenshot().row(y)[std::size_t(x)] & 0xffffff;
+    }
+    /// A callback that adds the word to `story`.
+    template <class Call = Callback>
+    Call telling(const std::string& word) {
+        const auto& teller = tellers_.emplace_back(std::make_unique<Owner>());
+        return {teller.get(), [this, word] { story.push_back(word); }};
+    }
+
+    TempFolder data;
+    ScratchAssets assets{FIXTURE_ASSETS};
+    playtest::Playtest game;
+    Record story;
+
+private:
+    std::vector<std::unique_ptr<Owner>> tellers_;
+};
+
+} // namespace larkmoor

@@ -1,0 +1,9 @@
+#include "playtest/Solvers.hpp"
+
+namespace larkmoor::playtest {
+
+Solvers gameSolvers() {
+    return {};
+}
+
+} // namespace larkmoor::playtest
