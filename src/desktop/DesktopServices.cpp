@@ -29,7 +29,7 @@ void showNotice(const std::string& symbol, Bound<Clip&> shown) {
             shown(run().stage().addChild(makeSymbol(symbol)));
         }
     };
-    loadMovie(std::string(ASSETS) + "DesktopNotices", {&run().stage(), arrived});
+    loadMovie(assetPath("DesktopNotices"), {&run().stage(), arrived});
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "platform/assets/Loader.hpp"
 #include "platform/display/Shape.hpp"
+#include "playtest/Script.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <sstream>
 
 namespace larkmoor {
 
@@ -53,10 +57,6 @@ std::string logOf(const std::function<void()>& steps) {
     return testing::internal::GetCapturedStderr();
 }
 
-std::string assetPath(std::string_view name) {
-    return std::string(ASSETS).append(name);
-}
-
 std::shared_ptr<Clip> loadNow(playtest::Playtest& game, const std::string& path) {
     Owner waiting;
     std::shared_ptr<Clip> root;
@@ -86,6 +86,23 @@ void PrintTo(const Point& point, std::ostream* out) {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
     *out << rect.width << " by " << rect.height << " at (" << rect.x << ", " << rect.y << ')';
+}
+
+void GameTest::restartWith(const std::string& progress) {
+    replaceFile(data / "Larkmoor_Avanzamenti.json", progress);
+    game.restart();
+}
+
+void GameTest::play(const std::string& commands) {
+    playtest::Script script(game);
+    std::istringstream lines(commands);
+    for (std::string line; std::getline(lines >> std::ws, line);) {
+        script.execute(line);
+    }
+}
+
+void GameTest::walk(const std::string& script) {
+    playtest::Script(game).play(PROJECT_FOLDER "/tests/walkthroughs/" + script + ".txt");
 }
 
 PlatformTest::PlatformTest()

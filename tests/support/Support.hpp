@@ -46,9 +46,6 @@ public:
 /// What the game logs while `steps` run.
 std::string logOf(const std::function<void()>& steps);
 
-/// "../GameAssets/" and the name.
-std::string assetPath(std::string_view name);
-
 /// Loads a movie and waits for it.
 std::shared_ptr<Clip> loadNow(playtest::Playtest& game, const std::string& path);
 
@@ -57,6 +54,22 @@ double difference(const Surface& a, const Surface& b, const Rect& within);
 
 void PrintTo(const Point& point, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
+
+/// The whole game, on assets that the test may damage. It has just been started on an empty store.
+class GameTest : public testing::Test, public Owner {
+protected:
+    /// Starts the game again, as one that has saved this JSON object in the main store.
+    void restartWith(const std::string& progress);
+    /// Plays script commands, and fails the test at the first that fails.
+    void play(const std::string& commands);
+    /// Plays a script of tests/walkthroughs/.
+    void walk(const std::string& script);
+
+    TempFolder data;
+    ScratchAssets assets{defaultAssetFolder()};
+    playtest::Playtest game{{.dataFolder = data.path(), .assetFolder = assets.path()}};
+    RecordingServices& device = game.device();
+};
 
 /// A run with an empty stage, a screen pixel to the stage unit, and the fixtures as its assets.
 class PlatformTest : public testing::Test, public Owner {

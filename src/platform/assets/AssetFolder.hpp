@@ -4,8 +4,10 @@
 
 namespace larkmoor {
 
-/// How the game's paths begin: the asset folder as seen from the program's own.
-constexpr std::string_view ASSETS = "../GameAssets/";
+/// The game's path for a file of the asset folder, which is as seen from the program's own folder.
+inline std::string assetPath(std::string_view file) {
+    return std::string("../GameAssets/").append(file);
+}
 
 class AssetFolder {
 public:

@@ -30,7 +30,7 @@ std::shared_ptr<const Picture> pictureOf(const Movie& movie, const MovieNode& no
 
 std::shared_ptr<DisplayObject> buildSoundCue(const std::string& file) {
     auto cue = std::make_shared<DisplayObject>();
-    cue->whenJoined({cue.get(), [file] { run().sounds().play(std::string(ASSETS) + file); }});
+    cue->whenJoined({cue.get(), [file] { run().sounds().play(assetPath(file)); }});
     return cue;
 }
 

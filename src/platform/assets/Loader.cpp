@@ -28,7 +28,7 @@ Movies readWithImports(const AssetFolder& assets, const std::string& path) {
             throw i == 0 ? error : FileError(paths[i] + ": " + error.what());
         }
         for (const std::string& name : movies.back()->file.imports) {
-            const std::string import = std::string(ASSETS) + name + std::string(MOVIE_EXTENSION);
+            const std::string import = assetPath(name).append(MOVIE_EXTENSION);
             if (std::ranges::count(paths, import) == 0) {
                 paths.push_back(import);
             }
@@ -39,8 +39,7 @@ Movies readWithImports(const AssetFolder& assets, const std::string& path) {
 
 /// Runs `read` off the game thread, and on arrival hands its result through `finish` to `arrived`.
 template <class Result, class Read, class Finish>
-void load(const std::string& path, Read read, Finish finish,
-          Bound<std::shared_ptr<Result>> arrived) {
+void load(const std::string& path, Read read, Finish finish, Arrival<Result> arrived) {
     const auto pending =
         run().workers().start([read, path, assets = run().assets()] { return read(assets, path); });
     const auto arrive = [=] {
@@ -60,7 +59,7 @@ void load(const std::string& path, Read read, Finish finish,
 
 } // namespace
 
-void loadMovie(const std::string& path, Bound<std::shared_ptr<Clip>> arrived) {
+void loadMovie(const std::string& path, Arrival<Clip> arrived) {
     const auto finish = [](const Movies& movies) {
         Library& library = run().library();
         library.addMovies(movies);
@@ -71,17 +70,17 @@ void loadMovie(const std::string& path, Bound<std::shared_ptr<Clip>> arrived) {
         }
         return root;
     };
-    load(path + std::string(MOVIE_EXTENSION), readWithImports, finish, std::move(arrived));
+    load<Clip>(path + std::string(MOVIE_EXTENSION), readWithImports, finish, std::move(arrived));
 }
 
-void loadPicture(const std::string& path, Bound<std::shared_ptr<Bitmap>> arrived) {
+void loadPicture(const std::string& path, Arrival<Bitmap> arrived) {
     const auto read = [](const AssetFolder& assets, const std::string& file) {
         const Surface surface = decodePng(assets.read(file));
         return std::make_shared<BitmapData>(
             surface.rect(), Picture::trimmed(surface, surface.rect()), BitmapData::COARSE);
     };
     const auto finish = [](const auto& data) { return std::make_shared<Bitmap>(data); };
-    load(path, read, finish, std::move(arrived));
+    load<Bitmap>(path, read, finish, std::move(arrived));
 }
 
 } // namespace larkmoor

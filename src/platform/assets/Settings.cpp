@@ -8,7 +8,7 @@
 namespace larkmoor {
 
 Settings::Settings(const AssetFolder& assets) {
-    const std::string path = std::string(ASSETS) + "settings.json";
+    const std::string path = assetPath("settings.json");
     try {
         const auto tree = nlohmann::json::parse(assets.read(path), nullptr, false);
         if (!tree.is_object()) {

@@ -10,6 +10,10 @@ namespace larkmoor {
 /// Fine enough that milliseconds and the usual frame lengths are whole, so nothing drifts.
 using GameTime = std::chrono::duration<std::int64_t, std::ratio<1, 3'000'000>>;
 
+constexpr int USUAL_FRAME_RATE = 30;
+/// For while something slides across the screen.
+constexpr int SMOOTH_FRAME_RATE = 60;
+
 GameTime fromSeconds(double seconds);
 double toSeconds(GameTime time);
 
@@ -39,7 +43,7 @@ private:
 
     GameTime now_{};
     GameTime lastFrame_{};
-    int frameRate_ = 30;
+    int frameRate_ = USUAL_FRAME_RATE;
     std::multimap<GameTime, Callback> calls_;
     std::vector<Callback> frameListeners_;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "launcher/Screens.hpp"
+
+#include <map>
+
+namespace larkmoor {
+
+class Loading;
+
+enum class Section {
+    Cellarwick,
+    Adventure,
+    Embermarch,
+    Wavercrest,
+    Briarhollow,
+    Larkmoor2,
+    Nookhaven
+};
+
+/// Starts the games that the menu offers. Each one's root is made once, lies at the bottom of the
+/// launcher's layers, and is hidden while it is not played.
+class Sections : public Owner {
+public:
+    Sections(Loading& launcher, const Screens& screens) : launcher_(launcher), screens_(screens) {}
+
+    void open(Section section);
+    /// The player is back in the games menu.
+    void leave();
+    /// Throws the open section's root away, so that the next opening starts it afresh.
+    void discardOpenSection();
+
+    /// For the loading screen, which hides the main adventure while it is the open section.
+    void showAdventure(bool show);
+    void showEpisodeHelp();
+
+private:
+    void openAdventure();
+    void openEpisode(const std::string& className, bool hasHelp);
+    void openDemo();
+    void demoArrived(Section section, const std::shared_ptr<Clip>& movie);
+
+    /// False if the open section has no root yet.
+    bool showKeptRoot();
+    void adopt(Section section, const std::shared_ptr<Clip>& root);
+    void showHomeButton(bool withHelp);
+
+    Loading& launcher_;
+    const Screens& screens_;
+    std::optional<Section> open_;
+    std::map<Section, std::shared_ptr<Clip>> roots_;
+};
+
+} // namespace larkmoor

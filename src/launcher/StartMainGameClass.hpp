@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/display/Container.hpp"
+
+namespace larkmoor {
+
+/// The entry object: half a second after it joins the stage, it creates the launcher.
+class StartMainGameClass : public Container {
+public:
+    StartMainGameClass();
+};
+
+} // namespace larkmoor
