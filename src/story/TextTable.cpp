@@ -1,0 +1,25 @@
+#include "story/TextTable.hpp"
+
+#include <algorithm>
+
+namespace larkmoor {
+
+TextTable::TextTable(std::string_view table, std::string_view language) {
+    std::string_view lines;
+    for (const TextFile& file : textFiles()) {
+        if (file.table == table &&
+            (file.language == language || (file.language == "en" && lines.empty()))) {
+            lines = file.lines;
+        }
+    }
+    while (!lines.empty()) {
+        texts_.push_back(lines.substr(0, lines.find('\n')));
+        lines.remove_prefix(std::min(lines.size(), texts_.back().size() + 1));
+    }
+}
+
+std::string TextTable::operator[](int index) const {
+    return std::string(index >= 0 && std::size_t(index) < size() ? texts_[std::size_t(index)] : "");
+}
+
+} // namespace larkmoor
