@@ -1,0 +1,33 @@
+#!/usr/bin/python3
+"""Remake the game's sounds: all of them, or those named."""
+
+import argparse
+import importlib
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from studio import master
+
+HERE = Path(__file__).resolve().parent
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("names", nargs="*", metavar="NAME", help="such as mugs or sounds/mugs")
+    wanted = set(parser.parse_args().names)
+
+    for source in sorted(HERE.glob("sets/*.py")):
+        importlib.import_module(f"sets.{source.stem}")
+    if unknown := wanted.difference(*(recipe.names for recipe in master.RECIPES)):
+        parser.error(f"no recipe for {', '.join(sorted(unknown))}")
+
+    for recipe in master.RECIPES:
+        if not wanted or wanted & recipe.names:
+            seconds, lufs, peak = recipe.make(HERE.parent)
+            print(f"{recipe.path:34}{seconds:7.2f} s{lufs:7.1f} LUFS{peak:6.1f} dBTP")
+
+
+if __name__ == "__main__":
+    main()
