@@ -1,12 +1,20 @@
 #include "app/App.hpp"
 
+#include "adventure/Classes.hpp"
+#include "launcher/Classes.hpp"
 #include "launcher/StartMainGameClass.hpp"
 #include "platform/Run.hpp"
 #include "platform/display/Stage.hpp"
+#include "scenes/Classes.hpp"
 
 namespace larkmoor {
 
 void startApp() {
+    Library& library = run().library();
+    addLauncherClasses(library);
+    addAdventureClasses(library);
+    addSceneClasses(library);
+
     run().stage().addChild(std::make_shared<StartMainGameClass>());
 }
 

@@ -113,6 +113,19 @@ void Loading::loadFailed() {
     goBackToInitialMenu();
 }
 
+void Loading::loadPictures(std::string_view key, std::size_t count,
+                           Bound<const Children&> callBack) {
+    const auto arrived = [this, key, count, callBack](const std::shared_ptr<Clip>& root) {
+        if (root->children().size() >= count) {
+            callBack(root->children());
+        } else {
+            logLine("The movie of {} has fewer than {} pictures", key, count);
+            loadFailed();
+        }
+    };
+    loadAsset(key, {this, arrived}, {.hideLoadingOnYourOwn = true});
+}
+
 void Loading::loaderManager(bool show, std::string_view messageMan) {
     if (show) {
         busy_->show(messageMan == "ADS" ? BusyOverlay::Mode::Pulse : BusyOverlay::Mode::Step);

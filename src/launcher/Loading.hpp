@@ -36,6 +36,9 @@ public:
     void loadAsset(std::string_view key, Arrival<Clip> callBack, LoadOptions options = {}) {
         assets_.loadAsset(key, std::move(callBack), options);
     }
+    /// Loads a movie whose root holds `count` pictures or more, and hands those over at arrival.
+    /// The caller ends the loading screen.
+    void loadPictures(std::string_view key, std::size_t count, Bound<const Children&> callBack);
     /// While the loading screen shows, nothing in the launcher takes taps.
     void showLoading(bool show) { assets_.showLoading(show); }
 

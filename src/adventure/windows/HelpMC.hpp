@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/display/Clip.hpp"
+
+namespace larkmoor {
+
+/// The help pages, one to a frame.
+class HelpMC : public Clip {
+public:
+    HelpMC();
+
+    /// Turns to the first page.
+    void init() { goToFrame(1); }
+
+private:
+    void onTap(Event& tap);
+};
+
+} // namespace larkmoor

@@ -1,0 +1,48 @@
+#include "scenes/Scene.hpp"
+
+#include "adventure/DialogManager.hpp"
+#include "adventure/DrawQuality.hpp"
+#include "adventure/Game.hpp"
+#include "story/Pictures.hpp"
+
+namespace larkmoor {
+
+Scene::Scene(std::string_view area, std::string_view assetKey, const std::vector<Holder>& holders)
+    : area_(area), assetKey_(assetKey) {
+    for (const Holder& holder : holders) {
+        holderOf_.insert(holderOf_.end(), std::size_t(holder.pictures), holder);
+    }
+    whenJoined({this, &Scene::inseritoInStage});
+}
+
+void Scene::inseritoInStage() {
+    enterArea();
+    drawPictures(assetKey_, int(holderOf_.size()), {this, &Scene::addBitmaps2Scene},
+                 {this, &Scene::applyProgress});
+}
+
+void Scene::addBitmaps2Scene(int num, const DisplayObject& picture) {
+    const Holder& place = holderOf_[std::size_t(num)];
+    Clip& holder = child(place.name);
+    holder.addChildAt(stageBitmapOf(picture, DrawQuality::density()),
+                      place.lastOnTop ? holder.children().size() : 0);
+}
+
+void Scene::giaInStage() {
+    enterArea();
+    applyProgress();
+}
+
+void Scene::callDialog(Dialog what, double delay) {
+    Game::getInstance()->gameDialogManager->callDialog(what, delay);
+}
+
+void Scene::report(std::string_view achievement) {
+    Game::getInstance()->_gameCenter.reportAchievement(achievement);
+}
+
+void Scene::showProgressWindow() {
+    Game::getInstance()->achievementWindow();
+}
+
+} // namespace larkmoor
