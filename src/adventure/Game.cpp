@@ -209,7 +209,7 @@ void Game::applyClaims() {
 
 void Game::achievementWindow() {
     logLine("Call Review");
-    addChild(makeSymbol("ProgressAchievedWindow"));
+    addChild(makeSymbol("ProgressAchievedWindow")).name = "progressWindow";
     if (std::exchange(mayAskForReview_, false)) {
         logLine("State: {}", nameOf(run().services().rating.state()));
         askReview();

@@ -76,6 +76,41 @@ TEST_F(Driver, FindsWhatCanBeHitOfATargetAndWaitsForIt) {
     EXPECT_NEAR(toSeconds(run().clock().now()), 5, 0.05);
 }
 
+TEST_F(Driver, PlaysOnlyTheStepsThatAreLeftAndFindsItsWayPastInterruptions) {
+    const auto hides = [&](Container& tapped, DisplayObject& gone) {
+        tapped.listen(events::TAP, {&tapped, [&] {
+                                        story.push_back(tapped.name);
+                                        gone.visible = false;
+                                    }});
+    };
+    for (const std::string place : {"yard", "hall", "cell"}) {
+        Container& room = addBox(stage(), place, STAGE_RECT);
+        hides(addBox(room, place + "Exit", {0, 0, 40, 40}), room);
+    }
+    Container& notice = addBox(stage(), "notice", STAGE_RECT);
+    hides(notice, notice);
+    replaceFile(data / "walk", R"(
+dismiss notice
+way yard yardExit hall
+way cell cellExit hall
+way hall hallExit yard
+step shown nothing or not shown secret
+    tap nothing
+step hidden hall
+    go yard
+    tap yardExit
+if hidden hall
+    step hidden lid
+        solve lid
+)");
+
+    EXPECT_FALSE(script.playSteps(data / "walk", 1));
+    EXPECT_THAT(story, ElementsAre("notice", "cellExit", "hallExit"));
+    EXPECT_TRUE(game.shows("lid"));
+    EXPECT_TRUE(script.playSteps(data / "walk", 2));
+    EXPECT_FALSE(game.shows("lid"));
+}
+
 TEST(Programs, EndWithAStatusAndOneClearLine) {
     const TempFolder folder;
     replaceFile(folder / "script", "wait 0.1\n# fine so far\nfind nothing\nwait 1\n");

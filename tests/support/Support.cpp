@@ -13,6 +13,14 @@ namespace larkmoor {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+fs::path walkthroughFile(const std::string& script) {
+    return PROJECT_FOLDER "/tests/walkthroughs/" + script + ".txt";
+}
+
+} // namespace
+
 TempFolder::TempFolder() {
     std::string name = (fs::temp_directory_path() / "larkmoor-test-XXXXXX").string();
     path_ = mkdtemp(name.data());
@@ -101,8 +109,20 @@ void GameTest::play(const std::string& commands) {
     }
 }
 
-void GameTest::walk(const std::string& script) {
-    playtest::Script(game).play(PROJECT_FOLDER "/tests/walkthroughs/" + script + ".txt");
+void GameTest::walk(const std::string& script, playtest::Solvers solvers) {
+    playtest::Script(game, std::move(solvers)).play(walkthroughFile(script));
+}
+
+bool GameTest::walkSteps(const std::string& script, int steps) {
+    return playtest::Script(game).playSteps(walkthroughFile(script), steps);
+}
+
+void GameTest::walkWithRestarts(const std::string& script) {
+    constexpr int MOST_STEPS = 200;
+    for (int step = 0; !walkSteps(script, 1); ++step) {
+        ASSERT_LT(step, MOST_STEPS) << "a step comes undone at every restart";
+        game.restart();
+    }
 }
 
 PlatformTest::PlatformTest()

@@ -2,7 +2,7 @@
 
 #include "platform/assets/AssetFolder.hpp"
 #include "platform/display/Stage.hpp"
-#include "playtest/Playtest.hpp"
+#include "playtest/Solvers.hpp"
 
 #include <gmock/gmock.h>
 
@@ -63,7 +63,12 @@ protected:
     /// Plays script commands, and fails the test at the first that fails.
     void play(const std::string& commands);
     /// Plays a script of tests/walkthroughs/.
-    void walk(const std::string& script);
+    void walk(const std::string& script, playtest::Solvers solvers = playtest::gameSolvers());
+    /// Plays so many more of its steps. Gives true if it came to its end before that.
+    bool walkSteps(const std::string& script, int steps);
+    /// Plays it to its end, killing the game the moment that a step is done. The last one must be
+    /// done for good: what shows only until the next start goes after it.
+    void walkWithRestarts(const std::string& script);
 
     TempFolder data;
     ScratchAssets assets{defaultAssetFolder()};

@@ -83,8 +83,20 @@ void Playtest::waitUntil(const std::function<bool()>& condition, const std::stri
         if (run_->clock().now() >= end) {
             throw Failure(fmt::format("waited {} s in vain for {}", limit, what));
         }
-        advanceTo(std::min(end, run_->clock().nextFrame()));
+        if (!dismissInterruption()) {
+            advanceTo(std::min(end, run_->clock().nextFrame()));
+        }
     }
+}
+
+bool Playtest::dismissInterruption() {
+    return std::ranges::any_of(interruptions, [this](const std::string& target) {
+        const auto point = shows(target) ? pointToReach(target, Search::Quick) : std::nullopt;
+        if (point) {
+            tap(*point);
+        }
+        return point.has_value();
+    });
 }
 
 Point Playtest::await(const std::string& target, double limit) {

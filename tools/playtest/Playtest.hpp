@@ -50,6 +50,10 @@ public:
     RecordingServices& device() { return device_; }
     const Options& options() const { return options_; }
 
+    /// Targets, such as a dialog, that are tapped away whenever they come between the player and
+    /// what is being waited for.
+    std::vector<std::string> interruptions;
+
     /// Ends the run as a kill would, and starts another on the same stores.
     void restart();
 
@@ -93,6 +97,7 @@ public:
 
 private:
     void advanceTo(GameTime time);
+    bool dismissInterruption();
     Screen& screen();
 
     Options options_;

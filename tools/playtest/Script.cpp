@@ -2,78 +2,19 @@
 
 #include "platform/display/TextField.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/services/Store.hpp"
 #include "playtest/FrameMeter.hpp"
 #include "playtest/Targets.hpp"
+#include "playtest/Words.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <fstream>
 #include <utility>
 
 namespace larkmoor::playtest {
 
 namespace fs = std::filesystem;
-
-/// A command's line, taken apart from the left.
-class Words {
-public:
-    explicit Words(std::string_view line) : rest_(trimmed(line)) {
-        command_ = empty() ? "" : word();
-    }
-
-    const std::string& command() const { return command_; }
-    bool empty() const { return rest_.empty(); }
-
-    std::string word() {
-        if (empty()) {
-            throw Failure(command_ + " needs more to go on");
-        }
-        const std::string_view first = rest_.substr(0, rest_.find_first_of(BLANKS));
-        rest_ = trimmed(rest_.substr(first.size()));
-        return std::string(first);
-    }
-
-    /// All that is left, blanks and all.
-    std::string rest() { return empty() ? word() : std::string(std::exchange(rest_, {})); }
-
-    double number() {
-        const std::string text = word();
-        double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !(std::abs(value) < 1e6)) {
-            throw Failure(text + " is not a number");
-        }
-        return value;
-    }
-
-    double seconds() {
-        const double value = number();
-        return value >= 0 ? value : throw Failure("time does not run backwards");
-    }
-
-    Point point() { return {number(), number()}; }
-    bool hasSeveral() const { return rest_.find_first_of(BLANKS) != std::string_view::npos; }
-
-    void finish() const {
-        if (!empty()) {
-            throw Failure(fmt::format("{} has no use for \"{}\"", command_, rest_));
-        }
-    }
-
-private:
-    static constexpr std::string_view BLANKS = " \t\r";
-
-    static std::string_view trimmed(std::string_view text) {
-        text.remove_prefix(std::min(text.size(), text.find_first_not_of(BLANKS)));
-        return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-    }
-
-    std::string_view rest_;
-    std::string command_;
-};
 
 namespace {
 
@@ -87,10 +28,13 @@ Answer describe(const Rect& box) {
     return {box.x, box.y, box.width, box.height};
 }
 
-bool anyHolds(const Record& record, const std::string& fragment) {
-    return std::ranges::any_of(record, [&](const std::string& entry) {
-        return entry.find(fragment) != std::string::npos;
-    });
+bool isBlankOrRemark(const std::string& line) {
+    const std::string first = Words(line).command();
+    return first.empty() || first.starts_with('#');
+}
+
+std::size_t indentOf(const std::string& line) {
+    return line.find_first_not_of(' ');
 }
 
 } // namespace
@@ -103,7 +47,8 @@ Answer Script::execute(const std::string& line) {
         {"find", &Script::find},       {"texts", &Script::texts},     {"store", &Script::store},
         {"heard", &Script::heard},     {"shot", &Script::shot},       {"restart", &Script::restart},
         {"expect", &Script::expect},   {"dialog", &Script::dialog},   {"solve", &Script::solve},
-        {"include", &Script::include}, {"measure", &Script::measure},
+        {"include", &Script::include}, {"measure", &Script::measure}, {"story", &Script::story},
+        {"dismiss", &Script::dismiss}, {"way", &Script::way},         {"go", &Script::go},
     };
     Words words(line);
     const auto command = COMMANDS.find(words.command());
@@ -123,14 +68,20 @@ Answer Script::execute(const std::string& line) {
     return answer;
 }
 
-std::optional<std::string> Script::answer(const std::string& line, std::ostream* out) {
-    if (const std::string first = Words(line).command(); first.empty() || first.starts_with('#')) {
-        return std::nullopt;
+void Script::converse(std::istream& in, std::ostream& out) {
+    for (std::string line; std::getline(in, line);) {
+        if (!isBlankOrRemark(line)) {
+            answer([&] { return execute(line); }, &out);
+        }
     }
+}
+
+std::optional<std::string> Script::answer(const std::function<Answer()>& command,
+                                          std::ostream* out) {
     Answer reply;
     std::optional<std::string> error;
     try {
-        reply = execute(line);
+        reply = command();
     } catch (const std::exception& failure) {
         error = failure.what();
         reply = {{"ok", false}, {"error", *error}};
@@ -141,10 +92,10 @@ std::optional<std::string> Script::answer(const std::string& line, std::ostream*
     return error;
 }
 
-void Script::converse(std::istream& in, std::ostream& out) {
-    for (std::string line; std::getline(in, line);) {
-        answer(line, &out);
-    }
+bool Script::playSteps(const fs::path& file, int steps) {
+    stepsLeft_ = steps;
+    play(file);
+    return std::exchange(stepsLeft_, std::nullopt) != 0;
 }
 
 void Script::play(const fs::path& file, std::ostream* out) {
@@ -152,15 +103,74 @@ void Script::play(const fs::path& file, std::ostream* out) {
     if (!in || std::ranges::count(playing_, fs::weakly_canonical(file)) > 0) {
         throw Failure(file.string() + (in ? " includes itself" : " cannot be read"));
     }
+    std::vector<Line> lines;
+    int number = 1;
+    for (std::string text; std::getline(in, text); ++number) {
+        if (!isBlankOrRemark(text)) {
+            lines.push_back({text, fmt::format("{}:{}", file.string(), number)});
+        }
+    }
     playing_.push_back(fs::weakly_canonical(file));
-    std::optional<std::string> error;
-    int number = 0;
-    for (std::string line; !error && std::getline(in, line); ++number) {
-        error = answer(line, out);
+    try {
+        playLines(lines, out);
+    } catch (const Failure&) {
+        playing_.pop_back();
+        throw;
     }
     playing_.pop_back();
-    if (error) {
-        throw Failure(fmt::format("{}:{}: {}", file.string(), number, *error));
+}
+
+void Script::playLines(std::span<const Line> lines, std::ostream* out, const std::string& goal) {
+    const auto isCutShort = [&] {
+        return stepsLeft_ == 0 || (stepsLeft_ == 1 && !goal.empty() && claims_.holds(goal));
+    };
+    while (!lines.empty() && !isCutShort()) {
+        const Line& line = lines.front();
+        lines = lines.subspan(1);
+        const std::string command = Words(line.text).command();
+        if (command == "step" || command == "if") {
+            const auto end = std::ranges::find_if(lines, [&](const Line& next) {
+                return indentOf(next.text) <= indentOf(line.text);
+            });
+            playBlock(line, {lines.begin(), end}, out, goal);
+            lines = {end, lines.end()};
+        } else {
+            playLine(
+                line, [&] { return execute(line.text); }, out);
+        }
+    }
+}
+
+void Script::playBlock(const Line& head, std::span<const Line> body, std::ostream* out,
+                       const std::string& goal) {
+    Words words(head.text);
+    std::string claim;
+    bool holds = false;
+    const auto ask = [&] {
+        claim = words.rest();
+        holds = claims_.holds(claim);
+        return Answer{{"ok", true}, {"holds", holds}};
+    };
+    playLine(head, ask, out);
+
+    if (words.command() == "if") {
+        playLines(holds ? body : body.first(0), out, goal);
+    } else if (!holds) {
+        playLines(body, out, claim);
+        const auto awaitGoal = [&] {
+            game_.waitUntil([&] { return claims_.holds(claim); }, claim);
+            return Answer();
+        };
+        playLine(head, awaitGoal, nullptr);
+        if (stepsLeft_) {
+            --*stepsLeft_;
+        }
+    }
+}
+
+void Script::playLine(const Line& line, const std::function<Answer()>& command, std::ostream* out) {
+    if (const auto error = answer(command, out)) {
+        throw Failure(line.place + ": " + *error);
     }
 }
 
@@ -244,13 +254,8 @@ Answer Script::texts(Words& /*words*/) {
     return {{"texts", list}};
 }
 
-Answer Script::storeOnDisk(const std::string& name) const {
-    const fs::path file = Store::fileFor(game_.options().dataFolder, name);
-    return fs::exists(file) ? Answer::parse(readFile(file)) : Answer::object();
-}
-
 Answer Script::store(Words& words) {
-    return {{"data", storeOnDisk(words.word())}};
+    return {{"data", storeOnDisk(game_, words.word())}};
 }
 
 Answer Script::heard(Words& /*words*/) {
@@ -273,40 +278,33 @@ Answer Script::restart(Words& /*words*/) {
 }
 
 Answer Script::expect(Words& words) {
-    const std::string wording = Words(words).rest();
-    const std::string first = words.word();
-    const bool wanted = first != "not";
-    if (isTrue(wanted ? first : words.word(), words) != wanted) {
-        throw Failure("expected " + wording);
+    const std::string claim = words.rest();
+    return claims_.holds(claim) ? Answer() : throw Failure("expected " + claim);
+}
+
+Answer Script::story(Words& words) {
+    const std::string store = words.word();
+    claims_.follow(store, words.word());
+    ways_ = {};
+    return {};
+}
+
+Answer Script::dismiss(Words& words) {
+    game_.interruptions.clear();
+    while (!words.empty()) {
+        game_.interruptions.push_back(words.word());
     }
     return {};
 }
 
-bool Script::isTrue(const std::string& claim, Words& words) {
-    if (claim == "shown") {
-        return game_.shows(words.word());
-    }
-    if (claim == "hidden") {
-        return !game_.find(words.word()).shown();
-    }
-    if (claim == "reachable") {
-        return game_.reaches(words.word());
-    }
-    if (claim == "text") {
-        return game_.showsText(words.rest());
-    }
-    if (claim == "heard") {
-        const std::string fragment = words.rest();
-        return anyHolds(game_.device().sound.played, fragment) ||
-               anyHolds(game_.device().browser.opened, fragment);
-    }
-    if (claim == "saved") {
-        const Answer data = storeOnDisk(words.word());
-        const std::string key = words.word();
-        const Answer value = words.empty() ? Answer() : Answer::parse(words.rest());
-        return data.contains(key) && (value.is_null() || data[key] == value);
-    }
-    throw Failure("expect takes shown, hidden, reachable, text, heard or saved");
+Answer Script::way(Words& words) {
+    ways_.add({.from = words.word(), .exit = words.word(), .to = words.word()});
+    return {};
+}
+
+Answer Script::go(Words& words) {
+    ways_.go(game_, words.word());
+    return {};
 }
 
 Answer Script::dialog(Words& words) {

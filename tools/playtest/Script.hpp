@@ -1,10 +1,13 @@
 #pragma once
 
+#include "playtest/Claims.hpp"
 #include "playtest/Solvers.hpp"
+#include "playtest/Ways.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <iosfwd>
+#include <span>
 
 namespace larkmoor::playtest {
 
@@ -25,10 +28,26 @@ public:
     void converse(std::istream& in, std::ostream& out);
     /// Stops at the first failure, and throws it with the file and the line.
     void play(const std::filesystem::path& file, std::ostream* out = nullptr);
+    /// Plays a walkthrough until so many more of its steps are done, and stops the moment that the
+    /// last of them is. Gives true if it came to its end before that.
+    bool playSteps(const std::filesystem::path& file, int steps);
 
 private:
-    /// Gives the error, if the line failed.
-    std::optional<std::string> answer(const std::string& line, std::ostream* out);
+    struct Line {
+        std::string text;
+        std::string place; ///< file and number
+    };
+
+    /// Gives the error, if the command failed.
+    static std::optional<std::string> answer(const std::function<Answer()>& command,
+                                             std::ostream* out);
+    static void playLine(const Line& line, const std::function<Answer()>& command,
+                         std::ostream* out);
+    /// `goal` is the claim of the step that the lines belong to.
+    void playLines(std::span<const Line> lines, std::ostream* out, const std::string& goal = "");
+    /// A `step` or an `if`, with the lines indented under it.
+    void playBlock(const Line& head, std::span<const Line> body, std::ostream* out,
+                   const std::string& goal);
 
     Answer wait(Words& words);
     Answer await(Words& words);
@@ -48,12 +67,16 @@ private:
     Answer solve(Words& words);
     Answer include(Words& words);
     Answer measure(Words& words);
-
-    bool isTrue(const std::string& claim, Words& words);
-    Answer storeOnDisk(const std::string& name) const;
+    Answer story(Words& words);
+    Answer dismiss(Words& words);
+    Answer way(Words& words);
+    Answer go(Words& words);
 
     Playtest& game_;
     Solvers solvers_;
+    Claims claims_{game_};
+    Ways ways_;
+    std::optional<int> stepsLeft_;
     std::vector<std::filesystem::path> playing_;
 };
 
