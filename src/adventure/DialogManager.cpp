@@ -8,7 +8,7 @@
 #include "platform/assets/Loader.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/time/Tweens.hpp"
+#include "story/DialogMotions.hpp"
 #include "story/Pictures.hpp"
 
 #include <algorithm>
@@ -20,13 +20,6 @@ namespace {
 constexpr std::string_view PANEL = "dialogContent";
 constexpr std::string_view CLICK_AREA = "_clickArea";
 constexpr std::string_view STILL = "_bgDialog";
-
-constexpr double PANEL_FIRST_Y = 460;
-constexpr double PANEL_SHOWN_Y = 386;
-constexpr double PANEL_GONE_Y = 420;
-constexpr double IN_SECONDS = 1;
-constexpr double OUT_SECONDS = 0.7;
-constexpr double BLUR = 7;
 
 } // namespace
 
@@ -40,8 +33,7 @@ void DialogManager::inseritoInStage() {
     for (const auto& part : children()) {
         part->visible = part->name == CLICK_AREA;
     }
-    child(PANEL).y = PANEL_FIRST_Y;
-    child(PANEL).alpha = 0;
+    DialogMotions::park(child(PANEL));
     child(CLICK_AREA).setTakesTaps(false);
     child(CLICK_AREA).listen(events::TAP, {this, &DialogManager::transitionOut});
     addChildAt(std::make_shared<Clip>(), 0).name = STILL;
@@ -77,7 +69,7 @@ void DialogManager::startDialog() {
     if (game.gameSection == GameSection::Adventure) {
         game.gameLevel->infoBox().visible = false;
     }
-    child(STILL).addChild(blurredStill(game, BLUR));
+    child(STILL).addChild(blurredStill(game, DialogMotions::BLUR));
     game.hideGameArea(*this, true);
     game._inventario->visible = false;
     visible = true;
@@ -106,19 +98,12 @@ void DialogManager::assetLoaded(const std::shared_ptr<Bitmap>& picture) {
 void DialogManager::transitionIN() {
     child(CLICK_AREA).setTakesTaps(true);
     Game::getInstance()->smoothFrames(*this, true);
-    holder().visible = true;
-    holder().x = comesFromTheRight() ? STAGE_WIDTH / 2 : -STAGE_WIDTH;
-    tween(holder(), IN_SECONDS, {.x = 0}, {.ease = ease::quintOut});
-    tween(child(PANEL), IN_SECONDS, {.y = PANEL_SHOWN_Y, .autoAlpha = 1}, {.ease = ease::quintOut});
+    DialogMotions::slideIn(holder(), child(PANEL));
 }
 
 void DialogManager::transitionOut() {
     child(CLICK_AREA).setTakesTaps(false);
-    holder().x = 0;
-    tween(holder(), OUT_SECONDS, {.x = comesFromTheRight() ? STAGE_WIDTH : -STAGE_WIDTH},
-          {.ease = ease::expoIn});
-    tween(child(PANEL), OUT_SECONDS, {.y = PANEL_GONE_Y, .autoAlpha = 0},
-          {.ease = ease::quintIn, .then = {this, &DialogManager::lineGone}});
+    DialogMotions::slideOut(holder(), child(PANEL), {this, &DialogManager::lineGone});
 }
 
 void DialogManager::lineGone() {

@@ -42,7 +42,6 @@ private:
 
     const DialogLine& line() const { return linesOf(showing_->dialog)[dialogIndex_]; }
     Clip& holder() const { return child(line().portrait); }
-    bool comesFromTheRight() const { return line().portrait.ends_with("_right"); }
 
     std::list<Request> waiting_;
     std::optional<Request> showing_;

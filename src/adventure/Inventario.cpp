@@ -97,17 +97,13 @@ void Inventario::activateIcon(std::string_view mcName) {
 
 /// From the finger to the middle of the stage, and from there to its slot.
 void Inventario::flyIn(Clip& icon) {
-    constexpr double SECONDS = 0.5;
     createBg4Inventory();
     flyingIn_ = &icon;
-    icon.moveTo(pointer());
-    icon.setScale(0);
-    tween(icon, SECONDS, {.x = STAGE_CENTRE.x, .y = STAGE_CENTRE.y, .scale = 1.5},
-          {.ease = ease::expoOut});
+    ColumnSlots::flyToCentre(icon);
 
     // The steps of an animation hang on the clock and not on its tweens, which the next animation
     // may take over.
-    delayedCall(SECONDS,
+    delayedCall(ColumnSlots::FLIGHT_SECONDS,
                 {this, [this] {
                      if (const auto landed = std::exchange(flyingIn_, {});
                          landed && holds(landed->name)) {

@@ -1,5 +1,6 @@
 #include "story/ColumnSlots.hpp"
 
+#include "platform/display/Container.hpp"
 #include "platform/time/Tweens.hpp"
 
 #include <algorithm>
@@ -43,6 +44,13 @@ void ColumnSlots::settle(const DisplayObject* except) const {
                   {.ease = ease::expoOut});
         }
     }
+}
+
+void ColumnSlots::flyToCentre(DisplayObject& icon) {
+    icon.moveTo(icon.parent()->pointer());
+    icon.setScale(0);
+    tween(icon, FLIGHT_SECONDS, {.x = STAGE_CENTRE.x, .y = STAGE_CENTRE.y, .scale = 1.5},
+          {.ease = ease::expoOut});
 }
 
 Point ColumnSlots::positionOf(std::size_t slot) const {

@@ -19,6 +19,10 @@ public:
     /// Slides every icon to its slot, which closes the gaps, but for one that is busy elsewhere.
     void settle(const DisplayObject* except = nullptr) const;
 
+    /// Shows a new item off: its icon grows on its way from the finger to the middle of the stage.
+    static void flyToCentre(DisplayObject& icon);
+
+    static constexpr double FLIGHT_SECONDS = 0.5;
     static constexpr double FULL_SCALE = 0.7;
     static constexpr double SETTLE_SECONDS = 0.75;
 

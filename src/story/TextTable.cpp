@@ -19,7 +19,12 @@ TextTable::TextTable(std::string_view table, std::string_view language) {
 }
 
 std::string TextTable::operator[](int index) const {
-    return std::string(index >= 0 && std::size_t(index) < size() ? texts_[std::size_t(index)] : "");
+    constexpr std::string_view LINE_BREAK = "\\n";
+    std::string text(index >= 0 && std::size_t(index) < size() ? texts_[std::size_t(index)] : "");
+    for (auto at = text.find(LINE_BREAK); at != std::string::npos; at = text.find(LINE_BREAK, at)) {
+        text.replace(at, LINE_BREAK.size(), "\n");
+    }
+    return text;
 }
 
 } // namespace larkmoor

@@ -6,7 +6,8 @@
 
 namespace larkmoor {
 
-/// One file of texts/: a table's texts in one language, a line each.
+/// One file of texts/: a table's texts in one language, a line each. A backslash and an n stand for
+/// a line break.
 struct TextFile {
     std::string_view table; ///< its folder
     std::string_view language;

@@ -1,21 +1,11 @@
 #include "adventure/windows/HelpMC.hpp"
 
+#include "story/HelpButtons.hpp"
+
 namespace larkmoor {
 
 HelpMC::HelpMC() {
-    listen(events::TAP, {this, &HelpMC::onTap});
-}
-
-void HelpMC::onTap(Event& tap) {
-    tap.stop();
-    const std::string& tapped = tap.target->name;
-    if (tapped == "_closeHelp" || tapped == "_closeNoAD") {
-        removeFromParent();
-    } else if (tapped == "_helpBack") {
-        previousFrame();
-    } else if (tapped == "_helpFwd") {
-        nextFrame();
-    }
+    listen(events::TAP, {this, [this](Event& tap) { obeyHelpButton(tap, *this, *this); }});
 }
 
 } // namespace larkmoor

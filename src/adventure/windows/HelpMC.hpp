@@ -11,9 +11,6 @@ public:
 
     /// Turns to the first page.
     void init() { goToFrame(1); }
-
-private:
-    void onTap(Event& tap);
 };
 
 } // namespace larkmoor
