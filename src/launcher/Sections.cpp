@@ -124,6 +124,11 @@ void Sections::discardOpenSection() {
     }
 }
 
+void Sections::discard(Clip& root) {
+    root.removeFromParent();
+    std::erase_if(roots_, [&](const auto& entry) { return entry.second.get() == &root; });
+}
+
 void Sections::showAdventure(bool show) {
     if (open_ == Section::Adventure && roots_.contains(Section::Adventure)) {
         roots_.at(Section::Adventure)->visible = show;

@@ -29,6 +29,8 @@ public:
     void leave();
     /// Throws the open section's root away, so that the next opening starts it afresh.
     void discardOpenSection();
+    /// For a section that fails after the player has left it.
+    void discard(Clip& root);
 
     /// For the loading screen, which hides the main adventure while it is the open section.
     void showAdventure(bool show);
