@@ -2,7 +2,9 @@
 
 #include "platform/assets/Loader.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
 #include "playtest/Script.hpp"
+#include "story/TextTable.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +88,26 @@ double difference(const Surface& a, const Surface& b, const Rect& within) {
         ++i;
     }
     return sum / double(3 * i);
+}
+
+void expectTableFits(std::string_view table, int languages, std::size_t texts, TextField& field) {
+    constexpr std::size_t LONGEST_SHARED_TEXT = 12; // a name or a cry may be the same anywhere
+    EXPECT_EQ(std::ranges::count(textFiles(), table, &TextFile::table), languages);
+    const TextTable english(table, "en");
+    for (const TextFile& file : textFiles()) {
+        if (file.table != table) {
+            continue;
+        }
+        const TextTable rows(table, file.language);
+        EXPECT_EQ(rows.size(), texts) << table << ' ' << file.language;
+        for (int i = 0; i < int(rows.size()); ++i) {
+            field.setText(rows[i]);
+            const bool isLeftInEnglish = file.language != "en" && rows[i] == english[i] &&
+                                         rows[i].size() > LONGEST_SHARED_TEXT;
+            EXPECT_TRUE(!rows[i].empty() && !isLeftInEnglish && field.fits())
+                << table << ' ' << file.language << ' ' << i << ": " << rows[i];
+        }
+    }
 }
 
 void PrintTo(const Point& point, std::ostream* out) {
