@@ -3,6 +3,7 @@
 #include "desktop/Locale.hpp"
 #include "desktop/VideoDecoder.hpp"
 #include "desktop/Window.hpp"
+#include "launcher/StartMainGameClass.hpp"
 #include "platform/Run.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Files.hpp"
@@ -73,6 +74,7 @@ void playUntilQuit(Window& window, Program& program) {
 }
 
 int play(const Options& options) {
+    const auto begun = std::chrono::steady_clock::now();
     Window window(options.fullscreen);
     DeviceFacts device = describeDevice(options, window);
     Mixer mixer;
@@ -91,6 +93,9 @@ int play(const Options& options) {
          .workerThreads = USUAL_WORKER_THREADS},
         services);
     startApp();
+    // The game begins with a pause, and opening the window has been part of it.
+    const auto opening = std::chrono::round<GameTime>(std::chrono::steady_clock::now() - begun);
+    run().clock().advanceTo(std::min(opening, fromSeconds(StartMainGameClass::PAUSE_SECONDS)));
     playUntilQuit(window, program);
     return *program.exitStatus;
 }

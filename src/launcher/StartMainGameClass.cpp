@@ -7,7 +7,7 @@ namespace larkmoor {
 
 StartMainGameClass::StartMainGameClass() {
     const Callback createLauncher{this, [this] { addChild(std::make_shared<Loading>()); }};
-    whenJoined({this, [createLauncher] { delayedCall(0.5, createLauncher); }});
+    whenJoined({this, [createLauncher] { delayedCall(PAUSE_SECONDS, createLauncher); }});
 }
 
 } // namespace larkmoor
