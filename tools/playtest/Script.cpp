@@ -3,6 +3,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/input/Input.hpp"
 #include "playtest/FrameMeter.hpp"
+#include "playtest/Monkey.hpp"
 #include "playtest/Targets.hpp"
 #include "playtest/Words.hpp"
 
@@ -49,6 +50,7 @@ Answer Script::execute(const std::string& line) {
         {"expect", &Script::expect},   {"dialog", &Script::dialog},   {"solve", &Script::solve},
         {"include", &Script::include}, {"measure", &Script::measure}, {"story", &Script::story},
         {"dismiss", &Script::dismiss}, {"way", &Script::way},         {"go", &Script::go},
+        {"monkey", &Script::monkey},
     };
     Words words(line);
     const auto command = COMMANDS.find(words.command());
@@ -322,8 +324,28 @@ Answer Script::solve(Words& words) {
 }
 
 Answer Script::include(Words& words) {
-    play((playing_.empty() ? fs::path() : playing_.back().parent_path()) / words.rest());
+    play(besideThisScript(words.rest()));
     return {};
+}
+
+Answer Script::monkey(Words& words) {
+    constexpr int MOST_STEPS_IN_A_ROW = 3;
+    constexpr int MOST_ROUNDS = 500;
+    const int mostInputs = int(words.number());
+    const fs::path file = besideThisScript(words.rest());
+    Monkey monkey(game_);
+    int rounds = 0;
+    for (; !playSteps(file, 1 + monkey.random().below(MOST_STEPS_IN_A_ROW)); ++rounds) {
+        if (rounds == MOST_ROUNDS) {
+            throw Failure("the story does not get on");
+        }
+        monkey.meddle(mostInputs);
+    }
+    return {{"inputs", monkey.inputs()}, {"restarts", rounds}};
+}
+
+fs::path Script::besideThisScript(const std::string& file) const {
+    return (playing_.empty() ? fs::path() : playing_.back().parent_path()) / file;
 }
 
 Answer Script::measure(Words& words) {

@@ -71,6 +71,9 @@ private:
     Answer dismiss(Words& words);
     Answer way(Words& words);
     Answer go(Words& words);
+    Answer monkey(Words& words);
+
+    std::filesystem::path besideThisScript(const std::string& file) const;
 
     Playtest& game_;
     Solvers solvers_;
