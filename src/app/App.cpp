@@ -1,6 +1,7 @@
 #include "app/App.hpp"
 
 #include "adventure/Classes.hpp"
+#include "extra/first/Classes.hpp"
 #include "launcher/Classes.hpp"
 #include "launcher/StartMainGameClass.hpp"
 #include "platform/Run.hpp"
@@ -14,6 +15,7 @@ void startApp() {
     addLauncherClasses(library);
     addAdventureClasses(library);
     addSceneClasses(library);
+    addExtraChapterClasses(library);
 
     run().stage().addChild(std::make_shared<StartMainGameClass>());
 }

@@ -1,0 +1,43 @@
+#include "extra/first/AchievementsExtra.hpp"
+
+#include "adventure/Inventario.hpp"
+#include "extra/first/LevelContainerExtra.hpp"
+#include "launcher/Loading.hpp"
+
+namespace larkmoor::AchievementsExtra {
+
+namespace {
+
+LevelContainerExtra& container() {
+    return *LevelContainerExtra::getInstance();
+}
+
+} // namespace
+
+void init() {
+    if (const auto& column = container().hooks._inventario) {
+        column->visible = true;
+    }
+    container().goToLevel("Level01");
+}
+
+bool has(ProgressFlag flag) {
+    return savedAchievements().has(flag.key);
+}
+
+void reached(ProgressFlag flag) {
+    savedAchievements().set(flag.key, true);
+    savedAchievements().set(StoreKey::CURRENT_LEVEL_EXTRA, container().currentLevelExtra);
+    saveIcons();
+    Loading::getInstance()->_analytics.analyticsTracking("LK2-" + std::string(flag.key));
+}
+
+void saveIcons() {
+    // The column is gone while the start menu is up; what it saved last still holds.
+    if (const auto& column = container().hooks._inventario) {
+        savedAchievements().set(StoreKey::ACTIVE_ICONS_EXTRA, column->getActiveIcons());
+    }
+    savedAchievements().flush();
+}
+
+} // namespace larkmoor::AchievementsExtra

@@ -1,0 +1,12 @@
+#include "extra/first/Classes.hpp"
+
+#include "extra/first/LevelContainerExtra.hpp"
+#include "platform/assets/Library.hpp"
+
+namespace larkmoor {
+
+void addExtraChapterClasses(Library& library) {
+    library.addClass<LevelContainerExtra>("LevelContainerExtra");
+}
+
+} // namespace larkmoor
