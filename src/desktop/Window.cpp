@@ -1,6 +1,8 @@
 #include "desktop/Window.hpp"
 
 #include "platform/Run.hpp"
+#include "platform/assets/AssetFolder.hpp"
+#include "platform/graphics/Codecs.hpp"
 #include "platform/input/Input.hpp"
 
 #include <stdexcept>
@@ -72,7 +74,23 @@ Window::Window(bool fullscreen)
       texture_(nullptr, SDL_DestroyTexture),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
     SDL_SetWindowMinimumSize(window_.get(), int(STAGE_WIDTH) / 2, int(STAGE_HEIGHT) / 2);
+    showIcon();
     fitScreen();
+}
+
+void Window::showIcon() {
+    const std::string path = assetPath("icon.png");
+    try {
+        const Surface icon = decodePng(AssetFolder(defaultAssetFolder()).read(path));
+        const Handle<SDL_Surface> pixels(
+            SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(),
+                                               32, icon.width() * int(sizeof(Pixel)),
+                                               SDL_PIXELFORMAT_ARGB8888),
+            SDL_FreeSurface);
+        SDL_SetWindowIcon(window_.get(), pixels.get());
+    } catch (const FileError& error) {
+        logLoadFailure(path, error);
+    }
 }
 
 int Window::screenWidth() const {

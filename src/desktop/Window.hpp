@@ -32,6 +32,7 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    void showIcon();
     void fitScreen();
     void handleTouch(const SDL_TouchFingerEvent& touch);
     /// From shares of the window's width and height.
