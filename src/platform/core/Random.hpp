@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Geometry.hpp"
+
 #include <cstdint>
 #include <random>
 
@@ -15,6 +17,8 @@ public:
     double real() { return double(engine_() >> 11) * 0x1p-53; }
     /// From 0 to `count` - 1.
     int below(int count) { return int(real() * count); }
+    /// Up to `reach` either way, on each axis.
+    Point offset(double reach) { return Point{2 * real() - 1, 2 * real() - 1} * reach; }
 
 private:
     std::mt19937_64 engine_;
