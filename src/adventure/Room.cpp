@@ -31,6 +31,7 @@ Inventario& Room::inventory() {
 
 void Room::inseritoInStage() {
     listen(events::TAP, {this, &Room::_hitClickedProcess});
+    listen(events::JOINED_STAGE, {this, &Room::makeRoomForWindow});
     square_ = shared(addChild(std::make_shared<Shape>(STAGE_RECT, BLACK)));
     square_->alpha = 0;
     square_->takesTaps = false;
@@ -111,9 +112,17 @@ void Room::openWindow(const std::string& window, const std::string& event) {
     inventory().moveAway();
     if (DisplayObject* opened = findChild(window)) {
         opened->visible = true;
+        lastWindow_ = opened;
     }
     if (!event.empty()) {
         bus().dispatch(event);
+    }
+}
+
+/// A window may have been left open, and the column, which is in by now, would cover its controls.
+void Room::makeRoomForWindow() const {
+    if (lastWindow_ && lastWindow_->visible) {
+        inventory().moveAway();
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void moveThing(const std::string& thing, DisplayObject& hotspot);
     void useItem(const std::string& item);
     void openWindow(const std::string& window, const std::string& event);
+    void makeRoomForWindow() const;
     void pickItem(const std::string& items);
     void pickGuardedItem(const std::string& item);
     void take(const std::string& item);
@@ -67,6 +68,7 @@ private:
     void hideActors() const;
 
     std::shared_ptr<Shape> square_;
+    Watched<DisplayObject> lastWindow_;
 };
 
 } // namespace larkmoor
