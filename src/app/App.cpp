@@ -6,6 +6,7 @@
 #include "launcher/StartMainGameClass.hpp"
 #include "platform/Run.hpp"
 #include "platform/display/Stage.hpp"
+#include "riddles/Classes.hpp"
 #include "scenes/Classes.hpp"
 
 namespace larkmoor {
@@ -14,6 +15,7 @@ void startApp() {
     Library& library = run().library();
     addLauncherClasses(library);
     addAdventureClasses(library);
+    addRiddleClasses(library);
     addSceneClasses(library);
     addExtraChapterClasses(library);
 

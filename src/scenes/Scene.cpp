@@ -33,6 +33,23 @@ void Scene::giaInStage() {
     applyProgress();
 }
 
+void Scene::awaitStep(ProgressFlag step, std::string_view event, Handler handler) const {
+    if (!Achievements::has(step)) {
+        hear(event, std::move(handler));
+    }
+}
+
+void Scene::reach(ProgressFlag step) const {
+    Achievements::reached(step);
+    showProgress();
+}
+
+void Scene::showIf(bool shown, std::initializer_list<std::string_view> childNames) const {
+    for (const std::string_view childName : childNames) {
+        shown ? show(childName) : hide(childName);
+    }
+}
+
 void Scene::callDialog(Dialog what, double delay) {
     Game::getInstance()->gameDialogManager->callDialog(what, delay);
 }
@@ -43,6 +60,11 @@ void Scene::report(std::string_view achievement) {
 
 void Scene::showProgressWindow() {
     Game::getInstance()->achievementWindow();
+}
+
+void Scene::celebrate(std::string_view achievement) {
+    showProgressWindow();
+    report(achievement);
 }
 
 } // namespace larkmoor

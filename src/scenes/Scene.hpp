@@ -2,6 +2,7 @@
 
 #include "adventure/Achievements.hpp"
 #include "adventure/Dialogs.hpp"
+#include "adventure/Inventario.hpp"
 #include "adventure/LKGameCenter.hpp"
 #include "adventure/Levels.hpp"
 #include "adventure/Sounds.hpp"
@@ -30,6 +31,14 @@ protected:
     /// For each step of the room's story: shows it as done if its flag is saved, and else listens
     /// for the event that does it.
     virtual void applyProgress() = 0;
+    /// Shows and hides whatever follows from the flags alone.
+    virtual void showProgress() const {}
+
+    /// Listens for the event that does a step, unless the step is saved as done.
+    void awaitStep(ProgressFlag step, std::string_view event, Handler handler) const;
+    /// Saves a step, and shows what comes of it.
+    void reach(ProgressFlag step) const;
+    void showIf(bool shown, std::initializer_list<std::string_view> childNames) const;
 
     void enterArea() const { currentLevel() = area_; }
 
@@ -37,6 +46,8 @@ protected:
     /// To the game center; it also raises the score.
     static void report(std::string_view achievement);
     static void showProgressWindow();
+    /// A milestone: the progress window, and a report.
+    static void celebrate(std::string_view achievement);
 
 private:
     void inseritoInStage();

@@ -1,9 +1,15 @@
 #include "playtest/Solvers.hpp"
 
+#include "playtest/solvers/Riddles.hpp"
+
 namespace larkmoor::playtest {
 
 Solvers gameSolvers() {
-    return {};
+    return {
+        // The main adventure.
+        {"cables", solveCables}, {"cubes", solveCubes},   {"hexagons", solveHexagons},
+        {"maze", solveMaze},     {"scraps", solveScraps}, {"spheres", solveSpheres},
+    };
 }
 
 } // namespace larkmoor::playtest
