@@ -1,6 +1,7 @@
 #include "app/App.hpp"
 
 #include "adventure/Classes.hpp"
+#include "extra/Cellarwick/Classes.hpp"
 #include "extra/first/Classes.hpp"
 #include "launcher/Classes.hpp"
 #include "launcher/StartMainGameClass.hpp"
@@ -18,6 +19,7 @@ void startApp() {
     addRiddleClasses(library);
     addSceneClasses(library);
     addExtraChapterClasses(library);
+    addCellarwickClasses(library);
 
     run().stage().addChild(std::make_shared<StartMainGameClass>());
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace larkmoor {
+
+class Library;
+
+void addCellarwickClasses(Library& library);
+
+} // namespace larkmoor
