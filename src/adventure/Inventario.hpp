@@ -22,6 +22,7 @@ public:
     /// it was used for no longer has it.
     void removeIcon();
 
+    bool holds(std::string_view item) const;
     /// The items held, in the order of the art and not of the slots.
     std::vector<std::string> getActiveIcons() const;
     /// Shows these items at once, without sound and without saving.
@@ -35,7 +36,6 @@ private:
     Clip& caselle() const { return child("caselle"); } ///< the slots: the clip that holds the icons
     Clip& toggle() const { return child("left"); }
     Clip* findIcon(std::string_view item) const { return caselle().findChild<Clip>(item); }
-    bool holds(std::string_view item) const;
 
     void flyIn(Clip& icon);
     void iconClickedProcess(Event& tap);

@@ -43,17 +43,23 @@ void Keypad::onTap(Event& tap) {
         close();
     }
     if (accepts(display().text())) {
-        isUnlocking_ = true;
-        delayedCall(0.5, {this, &Keypad::unlock});
+        unlock();
     }
 }
 
 void Keypad::unlock() {
+    isUnlocking_ = true;
+    delayedCall(0.5, {this, [this] {
+                          confirm();
+                          close();
+                          isUnlocking_ = false;
+                      }});
+}
+
+void Keypad::confirm() {
     announce(std::string(display().text()));
     playSound(Sound::KEYCODE_SOLVED);
     display().setText("");
-    close();
-    isUnlocking_ = false;
 }
 
 void Keypad::close() {

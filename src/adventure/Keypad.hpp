@@ -16,11 +16,15 @@ protected:
     virtual bool accepts(const std::string& code) = 0;
     /// Tells the room.
     virtual void announce(const std::string& code) = 0;
+    /// The code is right: waits, confirms it and closes.
+    virtual void unlock();
+
+    /// Announces the code on the display, with its sound, and wipes it.
+    void confirm();
 
 private:
     TextField& display() const;
     void onTap(Event& tap);
-    void unlock();
     void close();
 
     bool isUnlocking_ = false;

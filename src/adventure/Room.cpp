@@ -3,6 +3,7 @@
 #include "adventure/Game.hpp"
 #include "adventure/Inventario.hpp"
 #include "adventure/Sounds.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/time/Tweens.hpp"
 
@@ -80,7 +81,7 @@ void Room::_hitClickedProcess(Event& tap) {
     } else if (has("_computing")) {
         openWindow(thing + "_Computer", thing + "_ActivateComputerRiddle");
     } else if (has("_riddle")) {
-        openWindow(thing + "_CableRiddle", thing + "_ActivateCableRiddle");
+        openRiddle(thing);
     } else if (has("_pick_alt")) {
         pickGuardedItem(thing);
     } else if (has("_pick")) {
@@ -88,8 +89,16 @@ void Room::_hitClickedProcess(Event& tap) {
     }
 }
 
+DisplayObject* Room::partner(std::string_view childName) const {
+    DisplayObject* found = findChild(childName);
+    if (found == nullptr) {
+        logLine("The room has no clip \"{}\"", childName);
+    }
+    return found;
+}
+
 void Room::moveThing(const std::string& thing, DisplayObject& hotspot) {
-    if (DisplayObject* moved = findChild(thing)) {
+    if (DisplayObject* moved = partner(thing)) {
         hotspot.visible = !moved->visible;
         moved->visible = true;
     }
@@ -110,7 +119,7 @@ void Room::useItem(const std::string& item) {
 
 void Room::openWindow(const std::string& window, const std::string& event) {
     inventory().moveAway();
-    if (DisplayObject* opened = findChild(window)) {
+    if (DisplayObject* opened = partner(window)) {
         opened->visible = true;
         lastWindow_ = opened;
     }
@@ -124,6 +133,14 @@ void Room::makeRoomForWindow() const {
     if (lastWindow_ && lastWindow_->visible) {
         inventory().moveAway();
     }
+}
+
+void Room::openRiddle(const std::string& thing) {
+    openWindow(thing + "_CableRiddle", thing + "_ActivateCableRiddle");
+}
+
+void Room::protest() {
+    playSound(Sound::HEY_SOUND);
 }
 
 void Room::pickItem(const std::string& items) {
@@ -146,14 +163,14 @@ void Room::pickGuardedItem(const std::string& item) {
     for (const auto& actor : children()) {
         if (isActor(*actor)) {
             actor->visible = true;
-            playSound(Sound::HEY_SOUND);
+            protest();
         }
     }
     delayedCall(PROTEST_SECONDS, {this, &Room::hideActors});
 }
 
 void Room::take(const std::string& item) {
-    if (DisplayObject* lying = findChild(item)) {
+    if (DisplayObject* lying = partner(item)) {
         lying->visible = false;
     }
     inventory().activateIcon(item);
@@ -161,7 +178,7 @@ void Room::take(const std::string& item) {
 }
 
 bool Room::isShown(std::string_view childName) const {
-    const DisplayObject* found = findChild(childName);
+    const DisplayObject* found = partner(childName);
     return found != nullptr && found->visible;
 }
 

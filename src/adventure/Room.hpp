@@ -44,6 +44,10 @@ protected:
     void assolvenza(std::string destination);
 
     static Inventario& inventory();
+    /// A child that a tap leads to. Null, and a line in the log, if this view has none.
+    DisplayObject* partner(std::string_view childName) const;
+    /// Moves the item column aside, shows the child, and sends the event unless that is empty.
+    void openWindow(const std::string& window, const std::string& event);
 
     /// Where its events are sent.
     virtual DisplayObject& bus() const = 0;
@@ -52,6 +56,9 @@ protected:
     virtual void arrive(const std::string& destination) = 0;
     virtual void lookAt(std::string_view /*thing*/) {}
     virtual void turnTo(const std::string& /*view*/) {}
+    virtual void openRiddle(const std::string& thing);
+    /// What is heard when a "_pick_alt" is refused.
+    virtual void protest();
 
 private:
     void inseritoInStage();
@@ -59,7 +66,6 @@ private:
 
     void moveThing(const std::string& thing, DisplayObject& hotspot);
     void useItem(const std::string& item);
-    void openWindow(const std::string& window, const std::string& event);
     void makeRoomForWindow() const;
     void pickItem(const std::string& items);
     void pickGuardedItem(const std::string& item);
