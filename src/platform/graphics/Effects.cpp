@@ -1,6 +1,7 @@
 #include "platform/graphics/Effects.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +38,24 @@ void blurAndTranspose(const Pixel* from, Pixel* to, int width, int height, int r
             sum += at(x + radius + 1) - at(x - radius);
         }
     }
+}
+
+struct Linear {
+    double perX;
+    double perY;
+    double constant;
+
+    double at(Point point) const { return perX * point.x + perY * point.y + constant; }
+};
+
+/// `Projection::unmap`, solved once for every pixel: the terms of x, of y, and of what divides
+/// both.
+std::array<Linear, 3> unprojectionOf(const Projection& projection) {
+    const auto& [a, b, c, d, tx, ty] = projection.matrix;
+    const auto& [p, q] = projection.depth;
+    return {{{d - ty * q, tx * q - c, c * ty - tx * d},
+             {ty * p - b, a - tx * p, tx * b - a * ty},
+             {b * q - d * p, c * p - a * q, a * d - c * b}}};
 }
 
 } // namespace
@@ -83,16 +102,19 @@ void warp(const Surface& source, const Projection& projection, const Surface& ta
         const bool inside = x >= 0 && x < width && y >= 0 && y < height;
         return inside ? spread(pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]) : 0;
     };
+    const auto [forX, forY, forDivisor] = unprojectionOf(projection);
     for (int y = 0; y < target.height(); ++y) {
-        double x = 0.5;
+        Point seen{-0.5, y + 0.5};
         for (Pixel& pixel : target.row(y)) {
-            const auto point = projection.unmap({x++, y + 0.5});
-            if (!point || !source.rect().grown(0.5).contains(*point)) {
+            ++seen.x;
+            const double share = 1 / forDivisor.at(seen);
+            const Point point{forX.at(seen) * share + 0.5, forY.at(seen) * share + 0.5};
+            if (!(point.x >= 0 && point.x < width + 1 && point.y >= 0 && point.y < height + 1)) {
                 continue;
             }
             // Mixes the four nearest pixels, by sixteenths.
-            const int u = int((point->x + 0.5) * 16);
-            const int v = int((point->y + 0.5) * 16);
+            const int u = int(point.x * 16);
+            const int v = int(point.y * 16);
             const auto mixRow = [&](int row) {
                 return at(u / 16 - 1, row) * unsigned(16 - u % 16) +
                        at(u / 16, row) * unsigned(u % 16);
