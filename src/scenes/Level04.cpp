@@ -75,7 +75,7 @@ void Level04::radio2ThePrisoner() {
 void Level04::armadiettoUnlocked() const {
     computer().showSpheres();
     showIf(true, {"armadietto", "Level04_computing"});
-    hide("paper");
+    showIf(false, {"paper", "paper_look"});
 }
 
 /// The third block's code opens it on the hexagons.

@@ -4,7 +4,6 @@
 #include "platform/display/Stage.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace larkmoor {
 
@@ -39,18 +38,20 @@ double dot(Point3D a, Point3D b) {
 } // namespace
 
 Cube::Cube() {
-    childrenTakeTaps = false;
-    z = SIZE / 2; // at rest, its front lies in the plane of the board
+    addChild(makeSymbol("CubeShadow")).z = SIZE;
+    addChild(body_).z = SIZE / 2; // at rest, its front lies in the plane of the board
+    body_->childrenTakeTaps = false;
+    addChild(shade_).takesTaps = false;
     for (const auto& [symbol, spin, axis, degrees] : SIDES) {
-        addChild(makeSymbol(symbol)).turned = Matrix3D::rotation(axis, degrees) *
-                                              Matrix3D::translation({0, 0, -SIZE / 2}) *
-                                              Matrix3D::rotation(Axis::Z, spin);
+        body_->addChild(makeSymbol(symbol)).turned = Matrix3D::rotation(axis, degrees) *
+                                                     Matrix3D::translation({0, 0, -SIZE / 2}) *
+                                                     Matrix3D::rotation(Axis::Z, spin);
     }
 }
 
 void Cube::resetCube(Point centre) {
     moveTo(restingAt_ = centre);
-    turned = restingTurn_ = {};
+    body_->turned = restingTurn_ = {};
     showFaces();
 }
 
@@ -59,10 +60,10 @@ void Cube::flip(Direction way, double share) {
     const Matrix3D turn = step.x != 0 ? Matrix3D::rotation(Axis::Y, -90 * share * step.x)
                                       : Matrix3D::rotation(Axis::X, 90 * share * step.y);
     moveTo(restingAt_ + step * (DIST * share));
-    turned = turn * restingTurn_;
+    body_->turned = turn * restingTurn_;
     if (share == 1) {
         restingAt_ = position();
-        restingTurn_ = turned;
+        restingTurn_ = body_->turned;
     }
     showFaces();
 }
@@ -70,15 +71,25 @@ void Cube::flip(Direction way, double share) {
 /// No face of a cube that looks at the player can cover another, so they need no sorting.
 void Cube::showFaces() {
     const auto& [centre, focalLength] = run().stage().perspective;
-    for (const auto& face : children()) {
+    shade_->clear();
+    for (const auto& face : body_->children()) {
         const Matrix3D placement = face->placementOnStage();
         const auto& [across, down, away] = placement.rows;
         const Point3D outward{-across[2], -down[2], -away[2]};
         const Point3D at = placement.origin();
         face->visible = dot(outward, {centre.x - at.x, centre.y - at.y, -focalLength - at.z}) > 0;
-        static_cast<Container&>(*face).child("shade").alpha =
-            DEEPEST_SHADE * std::clamp(1 - dot(outward, TOWARDS_LIGHT), 0.0, 1.0);
+        if (const double dark = 1 - dot(outward, TOWARDS_LIGHT); face->visible && dark > 0) {
+            shade_->fill(outlineOf(*face), Colour{0x070b18, DEEPEST_SHADE * std::min(dark, 1.0)});
+        }
     }
+}
+
+Path Cube::outlineOf(const DisplayObject& face) const {
+    std::vector<Point> corners{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (Point& corner : corners) {
+        corner = fromStage(face.toStage().map(corner * (SIZE / 2)));
+    }
+    return Path().polygon(corners);
 }
 
 } // namespace larkmoor

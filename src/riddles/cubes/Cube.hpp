@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.hpp"
+#include "platform/display/Shape.hpp"
 #include "tesselby/Direction.hpp"
 
 namespace larkmoor {
@@ -23,7 +24,12 @@ public:
 private:
     /// Hides the faces that look away from the player, and shades the rest.
     void showFaces();
+    Path outlineOf(const DisplayObject& face) const;
 
+    const std::shared_ptr<Container> body_ = std::make_shared<Container>();
+    /// Flat outlines over the faces, which cost far less to draw than a second layer in
+    /// perspective.
+    const std::shared_ptr<Shape> shade_ = std::make_shared<Shape>();
     Point restingAt_;
     Matrix3D restingTurn_;
 };
