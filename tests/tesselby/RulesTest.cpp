@@ -1,0 +1,210 @@
+#include "platform/core/Random.hpp"
+#include "playtest/solvers/Riddles.hpp"
+#include "support/Support.hpp"
+#include "tesselby/cubepuzzle/StoredBoards.hpp"
+#include "tesselby/hexagons/HexBoard.hpp"
+#include "tesselby/rw/maze/Maze.hpp"
+
+#include <numeric>
+#include <set>
+
+namespace larkmoor {
+
+namespace {
+
+using playtest::solutionOf;
+using enum Direction;
+
+bool isConnected(std::size_t nodes, const std::vector<Edge>& edges) {
+    std::vector<std::size_t> group(nodes);
+    std::iota(group.begin(), group.end(), 0);
+    for (const auto [from, to] : edges) {
+        std::ranges::replace(group, std::size_t(group[from]), std::size_t(group[to]));
+    }
+    return std::set(group.begin(), group.end()).size() == 1;
+}
+
+TEST(LightBoard, IsConnectedScrambledAndSolvableAtEveryLevel) {
+    struct Level {
+        int number;
+        std::size_t lights, fewestCables, mostCables;
+    };
+    Random random(1);
+    for (const auto [number, lights, fewest, most] : {Level{1, 4, 3, 3},
+                                                      {2, 6, 6, 6},
+                                                      {3, 12, 12, 16},
+                                                      {4, 16, 16, 23},
+                                                      {5, 20, 20, 30},
+                                                      {6, 25, 25, 39}}) {
+        std::set<std::size_t> cableCounts;
+        // Enough of the smallest that some scrambles come out all green.
+        for (int round = 0; round < (number <= 4 ? 200 : 10); ++round) {
+            LightBoard board(number, random);
+            const std::vector<Edge>& cables = board.graph().edges;
+            ASSERT_EQ(board.colours().size(), lights);
+            ASSERT_TRUE(isConnected(lights, cables));
+            ASSERT_FALSE(board.isSolved());
+            cableCounts.insert(cables.size());
+            for (const std::size_t light : solutionOf(board)) {
+                board.clickIt(light);
+            }
+            ASSERT_TRUE(board.isSolved());
+        }
+        EXPECT_GE(*cableCounts.begin(), fewest) << number;
+        EXPECT_LE(*cableCounts.rbegin(), most) << number;
+        EXPECT_TRUE(number > 4 || cableCounts.size() == most - fewest + 1) << number;
+    }
+}
+
+TEST(LightBoard, ATapMovesOnTheLightAndThoseWiredToIt) {
+    Random random(1);
+    LightBoard board(1, random);
+    const auto stepsFromATapOn = [&](std::size_t light) {
+        const std::vector<LightColour> before = board.colours();
+        board.clickIt(light);
+        std::vector<int> steps(before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            steps[i] = (int(board.colours()[i]) - int(before[i]) + 3) % 3;
+        }
+        return steps;
+    };
+    EXPECT_THAT(stepsFromATapOn(0), ElementsAre(1, 1, 0, 0));
+    EXPECT_THAT(stepsFromATapOn(2), ElementsAre(0, 1, 1, 1));
+}
+
+CubeBoard cubeBoard(int number) {
+    CubeBoard board;
+    for (const int cube : storedBoard(number).rolls) {
+        EXPECT_TRUE(board.roll(cube));
+    }
+    return board;
+}
+
+TEST(CubeBoard, TheStoredBoardsNeedTheMovesThatTheyClaim) {
+    for (const auto& [number, moves] : {std::pair{1, 4}, {2, 8}, {3, 12}, {4, 18}}) {
+        EXPECT_EQ(storedBoard(number).moves, moves);
+        EXPECT_EQ(std::ssize(solutionOf(cubeBoard(number))), moves);
+    }
+}
+
+TEST(CubeBoard, RollsOnlyIntoAHoleBesideIt) {
+    CubeBoard board = cubeBoard(1);
+    using enum Face;
+    const std::pair<int, Face> byCube[]{{3, Top},   {8, Front}, {1, Front}, {2, Left},
+                                        {4, Front}, {9, Front}, {7, Front}, {6, Bottom}};
+    for (int cube = 1; cube <= CubeBoard::CUBES; ++cube) {
+        EXPECT_EQ(std::pair(board.puzzlePos(cube), board.redFace(cube)), byCube[cube - 1]) << cube;
+    }
+    ASSERT_EQ(board.flipDir(5), Direction::Right);
+    board.roll(5);
+
+    // The hole is in cell 4 now: cell 3 is at the far end of the row above, and cell 2 diagonal.
+    const CubeBoard before = board;
+    EXPECT_FALSE(board.roll(1));
+    EXPECT_FALSE(board.roll(4));
+    EXPECT_EQ(board, before);
+}
+
+TEST(SphereBoard, EveryStoredBoardIsSolvedInExactlyItsMinimum) {
+    ASSERT_EQ(spherePuzzles().size(), 30);
+    std::vector<int> minimums;
+    for (const SpherePuzzle& puzzle : spherePuzzles()) {
+        ASSERT_TRUE(std::ranges::is_permutation(
+            puzzle.strt, std::string_view("01234567").substr(0, puzzle.strt.size())));
+        EXPECT_EQ(puzzle.strt.front(), '0');
+        EXPECT_EQ(std::ssize(solutionOf(SphereBoard(puzzle))), puzzle.min) << puzzle.strt;
+        minimums.push_back(puzzle.min);
+    }
+    minimums.resize(4);
+    EXPECT_THAT(minimums, ElementsAre(6, 6, 6, 8));
+}
+
+TEST(HexBoard, ACellIsCorrectAtEveryTurnAtWhichItLooksTheSame) {
+    const std::map<unsigned, int> periods{{63, 1}, {21, 2}, {42, 2}, {9, 3}, {18, 3},
+                                          {36, 3}, {27, 3}, {54, 3}, {45, 3}};
+    for (unsigned lines = 1; lines < 64; ++lines) {
+        const int period = periods.contains(lines) ? periods.at(lines) : 6;
+        for (int rot = 0; rot < 6; ++rot) {
+            EXPECT_EQ((HexCell{.lines = lines, .rot = rot}.isCorrect()), rot % period == 0);
+        }
+    }
+}
+
+TEST(HexBoard, IsNeverEmptyOrSolvedAtFirstAndCanBeTurnedRight) {
+    Random random(1);
+    // The small radius often comes out empty or solved, which the played ones seldom do.
+    for (const int radius : {1, 2, 3}) {
+        for (int round = 0; round < 100; ++round) {
+            HexBoard board(radius, random);
+            ASSERT_FALSE(board.isSolved());
+            for (std::size_t i = 0; i < board.cells().size(); ++i) {
+                ASSERT_TRUE(board.cells()[i].lines.any());
+                while (board.cells()[i].rot != 0) {
+                    board.turn(i);
+                }
+            }
+            ASSERT_TRUE(board.isSolved());
+            ASSERT_EQ(board.progress(), 100);
+        }
+    }
+}
+
+TEST(HexBoard, CutsItsProgressAndAcceptsAnotherWayOfJoiningEveryLine) {
+    constexpr unsigned UP = 1 << 2;
+    constexpr unsigned DOWN = 1 << 5;
+    const HexBoard column({{{0, 1, -1}, DOWN, 0}, {{0, 0, 0}, UP | DOWN, 3}, {{0, -1, 1}, UP, 1}});
+    EXPECT_EQ(column.progress(), 66.66);
+    EXPECT_FALSE(column.isSolved());
+
+    // Two upright pairs side by side, turned into two slanting ones.
+    const HexBoard rhombus(
+        {{{0, 0, 0}, DOWN, 5}, {{0, -1, 1}, UP, 2}, {{1, -1, 0}, DOWN, 2}, {{1, -2, 1}, UP, 5}});
+    EXPECT_EQ(rhombus.progress(), 0);
+    EXPECT_TRUE(rhombus.isSolved());
+}
+
+TEST(Maze, IsASpanningTree) {
+    constexpr std::size_t ROWS = 27;
+    constexpr std::size_t COLUMNS = 21;
+    Random random(1);
+    for (int round = 0; round < 5; ++round) {
+        const MazeData maze = MazeDataGenerator::createMazeData(ROWS, COLUMNS, random);
+        std::vector<Edge> passages;
+        for (std::size_t at = 0; at < ROWS * COLUMNS; ++at) {
+            const std::size_t row = at / COLUMNS;
+            const std::size_t column = at % COLUMNS;
+            const MazeCell& cell = maze[row][column];
+            ASSERT_EQ(cell.hasWall(Left), column == 0 || maze[row][column - 1].hasWall(Right));
+            ASSERT_EQ(cell.hasWall(Up), row == 0 || maze[row - 1][column].hasWall(Down));
+            if (!cell.hasWall(Left)) {
+                passages.push_back({at, at - 1});
+            }
+            if (!cell.hasWall(Up)) {
+                passages.push_back({at, at - COLUMNS});
+            }
+        }
+        EXPECT_EQ(passages.size(), ROWS * COLUMNS - 1);
+        EXPECT_TRUE(isConnected(ROWS * COLUMNS, passages));
+    }
+}
+
+TEST(Maze, TheBallNeverPassesAWallHoweverFastItIsPushed) {
+    Random random(1);
+    Maze maze(6, 5, 20, random);
+    for (int step = 0; step < 100'000 && !maze.isAtExit(); ++step) {
+        const auto way = Direction(random.below(4));
+        const Point cell = maze.centreAround(maze.ball());
+        const bool isWalled = maze.cellAt(cell).hasWall(way);
+        for (int push = random.below(4); push >= 0 && maze.centreAround(maze.ball()) == cell;
+             --push) {
+            maze.moveBall(way, 50);
+        }
+        const Point reached = maze.centreAround(maze.ball());
+        ASSERT_TRUE(reached == cell || (!isWalled && reached == cell + stepOf(way) * 20));
+    }
+    EXPECT_TRUE(maze.isAtExit());
+}
+
+} // namespace
+
+} // namespace larkmoor
