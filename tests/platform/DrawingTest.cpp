@@ -30,6 +30,20 @@ TEST_F(Drawing, TheStageIsLetterboxedAndOnlyWhatChangesIsPainted) {
     EXPECT_THAT(screen.update(), ElementsAre(Rect{20, 70, 50, 40}));
 }
 
+TEST_F(Drawing, ShapesCutAlongOneLineMeetWithoutASeam) {
+    const Path triangle = Path().polygon({{20.3, 10.1}, {90.7, 33.3}, {41.5, 88.8}});
+    const Rect square{0, 0, 100, 100};
+    stage().addChild(std::make_shared<Shape>(square, RED)).cutTo(triangle);
+    EXPECT_EQ(colourAt(50, 40), RED.rgb);
+    EXPECT_EQ(colourAt(5, 5), BLACK.rgb);
+
+    Shape& around = stage().addChild(std::make_shared<Shape>(square, RED));
+    around.cutTo(Path(triangle).rect(square));
+    EXPECT_FALSE(around.touches({50, 40}));
+    const Surface shown = game.screenshot().cropped(square);
+    EXPECT_EQ(std::ranges::count(shown.pixels(), 0xffff0000), 100 * 100);
+}
+
 TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
     Clip& root = stage().addChild(loadNow(game, assetPath("Clips")));
     const auto solid = std::make_shared<Bitmap>(300, 200);

@@ -12,14 +12,20 @@ void Shape::stroke(const Path& path, Paint paint, double lineWidth, Cap cap) {
     art_.reset();
 }
 
+void Shape::cutTo(const Path& region) {
+    region_ = region;
+    art_.reset();
+}
+
 void Shape::clear() {
+    region_.reset();
     marks_.clear();
     art_.reset();
 }
 
 std::shared_ptr<const VectorArt> Shape::art() const {
     if (!art_) {
-        art_ = std::make_shared<VectorArt>(marks_);
+        art_ = std::make_shared<VectorArt>(marks_, region_);
     }
     return art_;
 }

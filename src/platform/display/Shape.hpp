@@ -13,6 +13,9 @@ public:
 
     void fill(const Path& path, Paint paint);
     void stroke(const Path& path, Paint paint, double lineWidth, Cap cap = Cap::Round);
+    /// Nothing shows outside the region, whose inner outlines are holes. The cut is hard: shapes
+    /// that stand in one place and are cut along one line meet without a seam.
+    void cutTo(const Path& region);
     void clear();
 
     std::shared_ptr<const Paintable> content() const override { return art(); }
@@ -22,6 +25,7 @@ private:
     std::shared_ptr<const VectorArt> art() const;
 
     std::vector<VectorArt::Mark> marks_;
+    std::optional<Path> region_;
     mutable std::shared_ptr<const VectorArt> art_;
 };
 

@@ -36,9 +36,20 @@ void choose(Painter& painter, const Paint& paint, double alpha) {
     cairo_pattern_destroy(pattern);
 }
 
+void cutTo(Painter& painter, const Path& region) {
+    cairo_t* cairo = painter.cairo();
+    region.trace(painter);
+    cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cairo);
+    cairo_set_antialias(cairo, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
+}
+
 } // namespace
 
-VectorArt::VectorArt(std::vector<Mark> marks) : marks_(std::move(marks)) {
+VectorArt::VectorArt(std::vector<Mark> marks, std::optional<Path> region)
+    : marks_(std::move(marks)), region_(std::move(region)) {
     Painter scratch(Surface(1, 1));
     for (const Mark& mark : marks_) {
         trace(scratch, mark);
@@ -52,6 +63,14 @@ VectorArt::VectorArt(std::vector<Mark> marks) : marks_(std::move(marks)) {
 
 bool VectorArt::contains(Point point) const {
     Painter scratch(Surface(1, 1));
+    if (region_) {
+        region_->trace(scratch);
+        cairo_set_fill_rule(scratch.cairo(), CAIRO_FILL_RULE_EVEN_ODD);
+        if (cairo_in_fill(scratch.cairo(), point.x, point.y) == 0) {
+            return false;
+        }
+        cairo_set_fill_rule(scratch.cairo(), CAIRO_FILL_RULE_WINDING);
+    }
     return std::ranges::any_of(marks_, [&](const Mark& mark) {
         trace(scratch, mark);
         return (mark.lineWidth > 0 ? cairo_in_stroke : cairo_in_fill)(scratch.cairo(), point.x,
@@ -61,6 +80,9 @@ bool VectorArt::contains(Point point) const {
 
 void VectorArt::paint(Painter& painter, const PaintOptions& options) const {
     const Painter::Scope scope(painter);
+    if (region_) {
+        cutTo(painter, *region_);
+    }
     for (const Mark& mark : marks_) {
         trace(painter, mark);
         choose(painter, mark.paint, options.alpha);

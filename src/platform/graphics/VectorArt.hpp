@@ -34,7 +34,8 @@ public:
         Cap cap = Cap::Round;
     };
 
-    explicit VectorArt(std::vector<Mark> marks);
+    /// With a region, only the pixels whose centres lie in it are painted.
+    explicit VectorArt(std::vector<Mark> marks, std::optional<Path> region = {});
 
     bool contains(Point point) const;
 
@@ -44,6 +45,7 @@ public:
 
 private:
     std::vector<Mark> marks_;
+    std::optional<Path> region_;
     Rect bounds_;
 };
 
