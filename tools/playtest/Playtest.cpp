@@ -76,6 +76,12 @@ void Playtest::waitFrame() {
     advanceTo(run_->clock().nextFrame());
 }
 
+void Playtest::waitFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        waitFrame();
+    }
+}
+
 void Playtest::waitUntil(const std::function<bool()>& condition, const std::string& what,
                          double limit) {
     const GameTime end = run_->clock().now() + fromSeconds(limit);

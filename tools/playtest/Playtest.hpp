@@ -59,6 +59,7 @@ public:
 
     void wait(double seconds);
     void waitFrame();
+    void waitFrames(int frames);
     /// Lets frames pass until `condition` holds. `what` words the failure.
     void waitUntil(const std::function<bool()>& condition, const std::string& what,
                    double limit = USUAL_LIMIT);

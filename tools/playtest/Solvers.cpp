@@ -1,5 +1,6 @@
 #include "playtest/Solvers.hpp"
 
+#include "playtest/solvers/MiniGames.hpp"
 #include "playtest/solvers/Riddles.hpp"
 #include "playtest/solvers/Skull.hpp"
 
@@ -14,6 +15,10 @@ Solvers gameSolvers() {
         {"maze", solveMaze},
         {"scraps", solveScraps},
         {"spheres", solveSpheres},
+        // The extra chapters' mini-games.
+        {"cube-puzzle", solveCubePuzzle},
+        {"rope-game", solveRopeGame},
+        {"track-puzzle", solveTrackPuzzle},
         // Cellarwick.
         {"skull", solveSkull},
     };
