@@ -11,10 +11,9 @@ The tune reaches up a sixth and drops back by a tritone, over a bass that sinks 
 """
 
 from studio.score import (BELL, CELLO, FLUTE, GUITAR, HARP, PIANO, PIZZICATO, SLOW_STRINGS, TIMPANI,
-                          TREMOLO, VIOLINS, Part, Score, figure)
+                          TREMOLO, VIOLINS, Chords, Part, Score, figure)
 
-# Each chord is a bass note and three voices above it.
-CHORDS = {
+chords = Chords({
     "Dm":    "D2  F3  A3  D4",
     "Gm/D":  "D2  G3  Bb3 D4",
     "A7/C#": "C#2 G3  A3  E4",
@@ -34,12 +33,7 @@ CHORDS = {
     "Dm/A":  "A1  F3  A3  D4",
     "A7b9":  "A1  G3  Bb3 C#4",
     "C#o/D": "D2  G3  Bb3 E4",
-}
-
-
-def chords(names):
-    return [CHORDS[name] for name in names.split()]
-
+})
 
 UNDER_TUNE = chords("Dm Dm Gm/D A7/C# D7/C Gm/Bb Bb7 A")
 UNDER_ANSWER = chords("Dm Dm Gm/D A7/C# D7/C Gm/Bb Eb/G A7 Dm")

@@ -1,16 +1,15 @@
 """The main adventure. Its chimes are in F major, so they agree with the theme and each other."""
 
 from scores.somber import SOMBER
-from studio.foley import (CARDBOARD, CELL_BAR, GATE, IRON_PLATE, KEY, LATCH, PLASTIC, STONE, TIN, WOOD,
-                          Body, bar, beep, crackle, creak, footstep, puff, rattle, rush, scrape, shell,
-                          strike, thud)
+from studio.foley import (CARDBOARD, CELL_BAR, GATE, HINGE, IRON_PLATE, KEY, LATCH, PLASTIC, STONE, TIN,
+                          WOOD, Body, bar, beep, bolt, clang, crackle, creak, footstep, puff, rattle, rush,
+                          rustle, scrape, shell, strike, thud)
 from studio.master import effect, music
 from studio.rooms import BASEMENT, CELL, CLOSE, CORRIDOR, HALL
 from studio.score import (BASSOON, CELESTA, HARP, HORNS, MARIMBA, MUTED_TRUMPET, PIZZICATO, TIMPANI,
                           TROMBONE, VIBRAPHONE, VIOLINS, phrase)
-from studio.signals import at, curve, dice, fade, highpass, lowpass, mix, samples, tone, wander
+from studio.signals import at, curve, cut, dice, highpass, lowpass, mix, tone, wander
 
-HINGE = shell(430, 4600, 14, ring=0.12, tilt=-1)
 PORCELAIN = Body((410, 688, 1035, 1490, 2120, 2870), ring=0.3, tilt=-3)
 LADDER = shell(240, 6000, 30, ring=0.45, tilt=-1)
 
@@ -34,7 +33,7 @@ def pick_up():
     notes = mix(at(0, phrase(MARIMBA, "mf C5:.07 f F5:.2")),
                 at(0.07, phrase(CELESTA, "mp F6:.1"), -14))
     return CLOSE(mix(at(0, rush({0: 0, 0.02: 1, 0.12: 0}, 900, 4500, flutter=0.5), -17),
-                     at(0.01, fade(notes[:samples(0.42)], fall=0.28))), wet=-12)
+                     at(0.01, cut(notes, 0.42, fall=0.28))), wet=-12)
 
 
 @effect("sounds/achievement")
@@ -42,7 +41,7 @@ def solved():
     notes = mix(at(0, phrase(HARP, "F4:.07 A4 C5 F5:.4"), -2),
                 at(0.21, phrase(VIBRAPHONE, "C5+A5:.5"), -3),
                 at(0.21, phrase(CELESTA, "F6:.5"), -9))
-    return CELL(mix(at(0, strike(LATCH, 4000), -13), at(0, fade(notes[:samples(1.3)], fall=0.8))))
+    return CELL(mix(at(0, strike(LATCH, 4000), -13), at(0, cut(notes, 1.3, fall=0.8))))
 
 
 @effect("sounds/achievementWindowSound")
@@ -53,7 +52,7 @@ def progress_fanfare():
                 at(0.42, phrase(VIOLINS, "F4+C5+F5:1.05"), -6),
                 at(0.48, phrase(TIMPANI, "F2:.6"), -6),
                 at(0.48, phrase(CELESTA, "A5:.12 C6 F6:.7"), -9))
-    return CORRIDOR(fade(notes[:samples(2.4)], fall=1))
+    return CORRIDOR(cut(notes, 2.4, fall=1))
 
 
 # Voices
@@ -75,12 +74,6 @@ def no():
 
 
 # Machines
-
-def bolt():
-    """A lock's bolt sliding back to its stop."""
-    return mix(at(0, strike(LATCH), -7), at(0.01, scrape(LATCH, {0: 0, 0.05: 1, 0.12: 0}), -15),
-               at(0.13, strike(LATCH.scaled(0.55, ring=1.6))), at(0.13, thud(130, 0.12), -6))
-
 
 @effect("sounds/access_granted")
 def code_accepted():
@@ -125,12 +118,6 @@ def welding_torch():
 
 
 # Iron
-
-def clang(body, weight):
-    """Heavy iron meeting its stop, and shuddering."""
-    return mix(at(0, strike(body, 5500)), at(0, thud(weight, 0.35), -9),
-               at(0.04, rattle(body.scaled(1.7, ring=0.3), 0.22, 4), -11))
-
 
 def sliding_gate(seconds):
     """Bars rolling along their track and slamming open."""
@@ -242,12 +229,6 @@ def box_shoved():
                     at(0.02, rush(shove, 900, 4500, flutter=0.6), -15),
                     at(0.36, strike(CARDBOARD.scaled(0.9), 2200)), at(0.36, thud(110), -8),
                     at(0.45, strike(CARDBOARD.scaled(1.5), 3000), -11)), wet=-11)
-
-
-def rustle(seconds):
-    """A sheet of paper bending."""
-    bend = {0: 0, seconds / 6: 1, seconds / 2: 0.45, seconds * 0.7: 0.8, seconds: 0}
-    return mix(at(0, crackle(bend, 260, 900, 7500)), at(0, rush(bend, 500, 4500, flutter=0.9), -8))
 
 
 def rip(seconds):

@@ -52,6 +52,7 @@ CELL_BAR = bar(196, ring=1.6, tilt=1)
 GATE = shell(125, 6500, 56, ring=2.4, tilt=0.5)
 IRON_PLATE = shell(165, 5200, 30, ring=1.5, tilt=0)
 LATCH = shell(620, 8500, 22, ring=0.13, tilt=-1)
+HINGE = shell(430, 4600, 14, ring=0.12, tilt=-1)
 KEY = bar(2300, ring=0.3)
 TIN = shell(690, 8200, 16, ring=0.24, tilt=-1.5)
 WOOD = shell(190, 3800, 26, ring=0.15, tilt=-0.5)
@@ -128,6 +129,34 @@ def footstep():
     return mix(at(0, strike(floor, 3200)), at(0, thud(dice.uniform(85, 100), 0.15), -9),
                at(roll, strike(floor.scaled(1.3), 2200), -7),
                at(0.03, crackle({0: 0, 0.04: 1, 0.17: 0}, 900, 1200, 6000), -19))
+
+
+def bolt():
+    """A lock's bolt sliding back to its stop."""
+    return mix(at(0, strike(LATCH), -7), at(0.01, scrape(LATCH, {0: 0, 0.05: 1, 0.12: 0}), -15),
+               at(0.13, strike(LATCH.scaled(0.55, ring=1.6))), at(0.13, thud(130, 0.12), -6))
+
+
+def clang(body, weight):
+    """Heavy iron meeting its stop, and shuddering."""
+    return mix(at(0, strike(body, 5500)), at(0, thud(weight, 0.35), -9),
+               at(0.04, rattle(body.scaled(1.7, ring=0.3), 0.22, 4), -11))
+
+
+def rustle(seconds):
+    """A sheet of paper bending."""
+    bend = {0: 0, seconds / 6: 1, seconds / 2: 0.45, seconds * 0.7: 0.8, seconds: 0}
+    return mix(at(0, crackle(bend, 260, 900, 7500)), at(0, rush(bend, 500, 4500, flutter=0.9), -8))
+
+
+def swish(seconds, low, high):
+    """Something passing through the air: its sound climbs from `low` to `high` as it goes by."""
+    layers = []
+    for share in np.linspace(0, 1, 7):
+        pitch, nearest = low * (high / low) ** share, seconds * (0.3 + 0.3 * share)
+        air = band(noise(seconds), pitch / 1.25, pitch * 1.25)
+        layers.append(at(0, air * curve({0: 0, nearest: 1, seconds: 0}) ** 2.5, -7 * share))
+    return mix(*layers)
 
 
 def beep(pitch, seconds):

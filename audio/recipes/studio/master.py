@@ -8,11 +8,15 @@ from typing import Callable
 import numpy as np
 from scipy import ndimage, signal
 
-from .signals import RATE, fade, gain, highpass, samples, seed
+from .signals import RATE, fade, gain, highpass, mix, samples, seed
 
 CEILING = -1.7      # leaves the encoder room to overshoot
 HIGHEST_PEAK = -1   # of the decoded file
 ENCODER_LOSS = 0.4  # what encoding takes off the loudness
+ENCODERS = {
+    ".mp3": ["-c:a", "libmp3lame", "-id3v2_version", "0", "-write_xing", "0"],
+    ".opus": ["-c:a", "libopus", "-fflags", "+bitexact"],   # for films; the build does not copy it
+}
 RECIPES = []
 
 
@@ -37,6 +41,13 @@ def loudness(sound):
     return _measure(_raw_input(sound), sound)[0]
 
 
+def measure(file):
+    """A finished file's seconds, LUFS and true peak."""
+    decoded = subprocess.run(["ffmpeg", "-i", file, "-ac", "1", "-ar", str(RATE), "-f", "u8", "-"],
+                             capture_output=True, check=True).stdout
+    return len(decoded) / RATE, *_measure(["-i", file])
+
+
 def _magnitude(sound):
     return np.abs(sound).reshape(len(sound), -1).max(axis=1)
 
@@ -46,6 +57,12 @@ def _trimmed(sound):
     level = _magnitude(sound) / np.abs(sound).max()
     sound = sound[np.argmax(level > gain(-50)):np.flatnonzero(level > gain(-56))[-1]]
     return fade(sound, rise=0.0007, fall=min(len(sound) / RATE / 6, 1))
+
+
+def _fitted(sound, seconds):
+    """Exactly that long, with nothing moved."""
+    sound = mix(sound, np.zeros((samples(seconds), *sound.shape[1:])))[:samples(seconds)]
+    return fade(sound, rise=0.005, fall=seconds / 8)
 
 
 def _limited(sound):
@@ -67,35 +84,39 @@ def _levelled(sound, lufs):
 
 @dataclass
 class Recipe:
-    path: str   # under audio/, without ".mp3"
+    path: str               # under audio/, without the suffix
     lufs: float
     function: Callable
+    seconds: float | None   # given for a sound that keeps time with a picture or with itself
+    suffix: str
 
     @property
     def names(self):
         return {self.path, self.path.rpartition("/")[2]}
 
     def make(self, root):
-        """Write the file; return its seconds, LUFS and true peak."""
+        """Write the file and return its path."""
         seed(self.path)
-        sound = _levelled(_trimmed(highpass(self.function(), 35)), self.lufs + ENCODER_LOSS)
-        file = root / f"{self.path}.mp3"
+        sound = highpass(self.function(), 35)
+        sound = _fitted(sound, self.seconds) if self.seconds else _trimmed(sound)
+        sound = _levelled(sound, self.lufs + ENCODER_LOSS)
+        file = root / f"{self.path}{self.suffix}"
         file.parent.mkdir(parents=True, exist_ok=True)
-        _ffmpeg([*_raw_input(sound), "-c:a", "libmp3lame", "-b:a", "96k" if sound.ndim == 1 else "128k",
-                 "-id3v2_version", "0", "-write_xing", "0", file], sound)
-        lufs, peak = _measure(["-i", file])
+        _ffmpeg([*_raw_input(sound), *ENCODERS[self.suffix],
+                 "-b:a", "96k" if sound.ndim == 1 else "128k", file], sound)
+        _, peak = _measure(["-i", file])
         if peak > HIGHEST_PEAK:
             raise ValueError(f"{file} peaks at {peak} dB")
-        return len(sound) / RATE, lufs, peak
+        return file
 
 
-def effect(path, lufs=-18):
-    """Marks the function that makes audio/<path>.mp3."""
+def effect(path, lufs=-18, seconds=None, suffix=".mp3"):
+    """Marks the function that makes audio/<path><suffix>."""
     def register(function):
-        RECIPES.append(Recipe(path, lufs, function))
+        RECIPES.append(Recipe(path, lufs, function, seconds, suffix))
         return function
     return register
 
 
-def music(path):
-    return effect(path, lufs=-23)
+def music(path, **options):
+    return effect(path, lufs=-23, **options)

@@ -35,11 +35,17 @@ class Instrument:
 
 
 PIANO = Instrument(0, hold=1.15)
+HARPSICHORD = Instrument(6, hold=0.9)
 CELESTA = Instrument(8)
+GLOCKENSPIEL = Instrument(9, hold=2)
+MUSIC_BOX = Instrument(10, hold=2)
 VIBRAPHONE = Instrument(11)
 MARIMBA = Instrument(12)
 BELL = Instrument(14)
+DULCIMER = Instrument(15, hold=2)
+ACCORDION = Instrument(21, hold=0.85, breathes=True)
 GUITAR = Instrument(24, hold=1.9)
+FIDDLE = Instrument(40, breathes=True, early=0.02)
 CELLO = Instrument(42, hold=1.03, breathes=True, early=0.03)
 TREMOLO = Instrument(44, breathes=True)
 PIZZICATO = Instrument(45)
@@ -47,11 +53,16 @@ HARP = Instrument(46, hold=2)
 TIMPANI = Instrument(47, hold=2)
 VIOLINS = Instrument(48, hold=1.03, breathes=True, early=0.04)
 SLOW_STRINGS = Instrument(49, breathes=True, early=0.12)
+CHOIR = Instrument(52, breathes=True, early=0.08)
 TROMBONE = Instrument(57, hold=0.9)
 MUTED_TRUMPET = Instrument(59, hold=0.9)
 HORNS = Instrument(60, breathes=True)
+OBOE = Instrument(68, hold=0.9)
 BASSOON = Instrument(70, hold=0.9)
+CLARINET = Instrument(71, hold=0.8)
 FLUTE = Instrument(73, breathes=True, early=0.02)
+RECORDER = Instrument(74, hold=0.97, breathes=True)
+WAR_DRUM = Instrument(116, hold=2)
 
 
 def key_number(name):
@@ -62,7 +73,7 @@ def key_number(name):
 def read(text, metre=None):
     """Yield (beat, length, keys, velocity) for each note or chord."""
     beat, length, velocity, bars = 0, 1, VELOCITIES["mf"], 0
-    for word in text.split():
+    for word in text.replace("|", " | ").split():
         if word == "|":
             bars += 1
             if abs(beat - bars * metre) > 0.01:
@@ -75,6 +86,18 @@ def read(text, metre=None):
             if names != "r":
                 yield beat, length, [key_number(name) for name in names.split("+")], velocity
             beat += length
+
+
+def octave(shift, text):
+    """The same notes, that many octaves higher."""
+    return re.sub(r"([A-G][#b]?)(\d)", lambda note: f"{note[1]}{int(note[2]) + shift}", text)
+
+
+class Chords(dict):
+    """A piece's chords by name, each a bass note and three voices above it."""
+
+    def __call__(self, names):
+        return [self[name] for name in names.split()]
 
 
 def figure(pattern, chords):

@@ -75,9 +75,18 @@ def fade(sound, rise=0.001, fall=0.02):
     return sound
 
 
+def cut(sound, seconds, fall=None):
+    """The first `seconds` of a sound, fading over the second half unless `fall` says otherwise."""
+    return fade(sound[:samples(seconds)], fall=fall or seconds / 2)
+
+
 def die_away(sound):
     """Let a sound fall by 60 dB over its length."""
     return sound * gain(np.linspace(0, -60, len(sound)))
+
+
+def stereo(sound):
+    return np.column_stack([sound, sound])
 
 
 def delayed(sound, seconds):
