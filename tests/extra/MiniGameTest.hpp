@@ -15,7 +15,6 @@ protected:
 
     void addContainer() {
         game.wait(2);
-        run().library().addClass<Clip>("Perspective3D_riddles");
         container = std::make_shared<LevelContainerExtra>();
         logOf([this] { run().stage().addChild(container); }); // it has no frame "Menu"
     }

@@ -1,5 +1,6 @@
 #include "playtest/Solvers.hpp"
 
+#include "playtest/solvers/ChapterPuzzles.hpp"
 #include "playtest/solvers/MiniGames.hpp"
 #include "playtest/solvers/Riddles.hpp"
 #include "playtest/solvers/Skull.hpp"
@@ -15,6 +16,11 @@ Solvers gameSolvers() {
         {"maze", solveMaze},
         {"scraps", solveScraps},
         {"spheres", solveSpheres},
+        // The extra chapters' puzzles.
+        {"dots-and-boxes", solveDotsAndBoxes},
+        {"matchsticks", solveMatchsticks},
+        {"memory", solveMemory},
+        {"vertex-shapes", solveVertexShapes},
         // The extra chapters' mini-games.
         {"cube-puzzle", solveCubePuzzle},
         {"rope-game", solveRopeGame},

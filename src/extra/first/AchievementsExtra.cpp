@@ -6,19 +6,11 @@
 
 namespace larkmoor::AchievementsExtra {
 
-namespace {
-
-LevelContainerExtra& container() {
-    return *LevelContainerExtra::getInstance();
-}
-
-} // namespace
-
 void init() {
-    if (const auto& column = container().hooks._inventario) {
+    if (const auto& column = chapters().hooks._inventario) {
         column->visible = true;
     }
-    container().goToLevel("Level01");
+    chapters().goToLevel("Level01");
 }
 
 bool has(ProgressFlag flag) {
@@ -27,14 +19,14 @@ bool has(ProgressFlag flag) {
 
 void reached(ProgressFlag flag) {
     savedAchievements().set(flag.key, true);
-    savedAchievements().set(StoreKey::CURRENT_LEVEL_EXTRA, container().currentLevelExtra);
+    savedAchievements().set(StoreKey::CURRENT_LEVEL_EXTRA, chapters().currentLevelExtra);
     saveIcons();
     Loading::getInstance()->_analytics.analyticsTracking("LK2-" + std::string(flag.key));
 }
 
 void saveIcons() {
     // The column is gone while the start menu is up; what it saved last still holds.
-    if (const auto& column = container().hooks._inventario) {
+    if (const auto& column = chapters().hooks._inventario) {
         savedAchievements().set(StoreKey::ACTIVE_ICONS_EXTRA, column->getActiveIcons());
     }
     savedAchievements().flush();

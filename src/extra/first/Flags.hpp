@@ -71,4 +71,17 @@ constexpr ProgressFlag LEV04EXTRA01_DONUTS_PRESO{"LEV04EXTRA01_DONUTS_PRESO"};
 constexpr ProgressFlag LEV04EXTRA01_BALLROPEJUMPPUZZLE_RISOLTO{
     "LEV04EXTRA01_BALLROPEJUMPPUZZLE_RISOLTO"};
 
+// These keep what an item has uncovered from being lost with it. None is reported anywhere.
+
+/// The desk's drawer unlocked with the keys.
+constexpr ProgressFlag LEV01EXTRA01_CASSETTO_APERTO{"LEV01EXTRA01_CASSETTO_APERTO"};
+/// The stick taken from it.
+constexpr ProgressFlag LEV01EXTRA01_BASTONE_PRESO{"LEV01EXTRA01_BASTONE_PRESO"};
+/// The suction cup taken from it.
+constexpr ProgressFlag LEV01EXTRA01_VENTOSA_PRESA{"LEV01EXTRA01_VENTOSA_PRESA"};
+/// The plunger used.
+constexpr ProgressFlag LEV01EXTRA01_STURALAVANDINI_USATO{"LEV01EXTRA01_STURALAVANDINI_USATO"};
+/// The door tool that it brought out taken.
+constexpr ProgressFlag LEV01EXTRA01_DOORTOOL_PRESO{"LEV01EXTRA01_DOORTOOL_PRESO"};
+
 } // namespace larkmoor::Flag

@@ -5,11 +5,11 @@
 namespace larkmoor {
 
 bool KeyCodeExtra::accepts(const std::string& code) {
-    return code == "5063" && LevelContainerExtra::getInstance()->currentLevelExtra == "Level02";
+    return code == "5063" && chapters().currentLevelExtra == "Level02";
 }
 
 void KeyCodeExtra::announce(const std::string& code) {
-    LevelContainerExtra::getInstance()->dispatch(code);
+    chapters().dispatch(code);
 }
 
 } // namespace larkmoor

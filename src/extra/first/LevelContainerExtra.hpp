@@ -16,7 +16,7 @@ public:
     /// The label of the room that was built last.
     std::string currentLevelExtra = "Level01";
 
-    void initFunctions(AdventureHooks given) override { hooks = std::move(given); }
+    void initFunctions(AdventureHooks given) override;
 
     /// An unknown label is logged, and the room stays.
     void goToLevel(const std::string& frame) { goToFrame(frame); }
@@ -24,5 +24,10 @@ public:
 private:
     void inseritoInStage();
 };
+
+/// For all that lies inside the container, which is recorded before any of that joins the stage.
+inline LevelContainerExtra& chapters() {
+    return *LevelContainerExtra::getInstance();
+}
 
 } // namespace larkmoor
