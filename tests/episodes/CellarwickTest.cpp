@@ -6,6 +6,16 @@ namespace {
 
 struct CellarwickFromFirstLaunch : GameTest {};
 
+TEST_F(CellarwickFromFirstLaunch, IsPlayedToTheEndCardWithAllItsCues) {
+    EXPECT_THAT(logOf([&] { walk("cellarwick"); }), Not(HasSubstr("Cellarwick")));
+    for (const char* cue : {"introDrums", "ghostReverieTheme", "iDidNotDoIt", "releaseFromChains",
+                            "cartMoving", "wingFlap", "SnakeHiss", "objectFound"}) {
+        play(std::string("expect heard Cellarwick/sounds/") + cue);
+    }
+    play("expect saved Cellarwick_Avanzamenti ACTIVE_ICONS []");
+    play("expect not saved Larkmoor_Avanzamenti LEV01_FINE_EPISODIO");
+}
+
 struct Cellarwick : CellarwickGame {};
 
 TEST_F(Cellarwick, IsPlayedThroughWithARestartAfterEveryStep) {
@@ -104,6 +114,18 @@ TEST_F(Cellarwick, NoTapSavesBetweenAnItemsUseAndItsStep) {
     play(
         R"(expect saved Cellarwick_Avanzamenti ACTIVE_ICONS ["INVENTORY_coltellino","INVENTORY_pane"]
             expect hidden CUSTOM_vivandiereTalk)");
+}
+
+TEST_F(Cellarwick, ADoubleTapPlaysAFlipBookOnceAndASavedBoneIsNotOfferedAgain) {
+    openWith(R"("LEV01_CATENE_SCIOLTE": true, "ACTIVE_ICONS": ["INVENTORY_femore"])");
+    play("tap GO2ROOM_Cage\n await CUSTOM_gabbiaTotale\n expect hidden Cage/femore");
+    play("tap Cage/GO2ROOM_Totale\n tap GO2ROOM_Door");
+    const Point exit = game.await("Door/GO2ROOM_Totale");
+    game.tap(game.tap("USE_pietra"));
+    game.tap(exit);
+    EXPECT_EQ(game.tapThroughDialog("DIALOG_clickArea"), 1);
+    play("wait 5\n expect reachable USE_pietra");
+    EXPECT_EQ(timesHeard("inGameMusic"), 1);
 }
 
 } // namespace

@@ -15,6 +15,27 @@ struct EpisodeEngine : CellarwickGame {
     episodes::Dialogs& dialogs() { return *game.find<episodes::Main>("Cellarwick").dialogs; }
 };
 
+TEST_F(EpisodeEngine, IsFoundAsItWasLeftAndKeepsQuietMeanwhile) {
+    open();
+    play("await intro\n wait 2");
+    goHome();
+    game.wait(10);
+    EXPECT_EQ(timesHeard("introDrums"), 1);
+    EXPECT_EQ(timesHeard("ghostReverieTheme"), 0);
+
+    comeBack();
+    play("tap CUSTOM_introComic\n restart");
+    open();
+    play("tap PICK_spilla\n await DIALOG_clickArea");
+    goHome();
+    comeBack();
+    play(R"(expect text A pin!
+            dialog DIALOG_clickArea
+            tap INVENTORY_spilla
+            tap USE_spilla
+            expect saved Cellarwick_Avanzamenti LEV01_CATENE_SCIOLTE)");
+}
+
 TEST_F(EpisodeEngine, HelpWaitsForOtherLoadsAndOpensOnceOnItsSecondPage) {
     open();
     play("tap helpIcon\n wait 0.3\n tap helpIcon\n await _helpFwd\n wait 15");
@@ -71,6 +92,30 @@ TEST_F(EpisodeEngine, TheBarHoldsSevenItemsSkipsUnknownOnesAndMergesInEitherOrde
     play("wait 2\n expect not reachable DIALOG_clickArea");
     EXPECT_EQ(game.find("INVENTORY_pane").position(), (Point{760, 80}));
     EXPECT_EQ(game.find("INVENTORY_arco").position(), (Point{760, 400}));
+}
+
+TEST_F(EpisodeEngine, ADialogKeepsItsTimes) {
+    openWith(UNCHAINED);
+    int closed = 0;
+    dialogs().callDialog("vivandiereIntro-Level01", 1, {this, [&] { ++closed; }});
+    play(R"(wait 0.95
+            expect reachable GO2ROOM_Door
+            wait 0.5
+            expect not reachable GO2ROOM_Door
+            expect not reachable DIALOG_clickArea
+            wait 1.1)");
+    EXPECT_EQ(game.find("heroIdle_left").x, 0);
+    EXPECT_EQ(game.find("dialogContent").y, 386);
+    EXPECT_EQ(run().clock().frameRate(), SMOOTH_FRAME_RATE);
+
+    play("tap 400 200\n tap 400 200\n wait 0.7\n expect shown vivandiere_right\n tap 400 200\n "
+         "wait 0.6");
+    EXPECT_EQ(closed, 0);
+    play(
+        "wait 0.15\n expect not reachable GO2ROOM_Door\n wait 0.5\n expect reachable GO2ROOM_Door");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(timesHeard("wooshSound"), 2);
+    EXPECT_EQ(run().clock().frameRate(), USUAL_FRAME_RATE);
 }
 
 TEST_F(EpisodeEngine, ADialogReplacesAnotherAtAnyMoment) {
