@@ -31,7 +31,7 @@ public:
 
     template <class T>
     T& addChildAt(const std::shared_ptr<T>& child, std::size_t depth) {
-        const std::shared_ptr<T> kept = child; // the argument may be an entry of a list of children
+        const std::shared_ptr<T> kept = child; // NOLINT(performance-*): it may be a list's entry
         insert(kept, depth);
         announceJoiningOf(*kept);
         return *kept;
