@@ -42,6 +42,10 @@ public:
     /// While the loading screen shows, nothing in the launcher takes taps.
     void showLoading(bool show) { assets_.showLoading(show); }
 
+    /// Both do nothing. The mystery-room demo is handed them.
+    void removeLoadingMC() {}
+    void deleteMovie() {}
+
     Sections& sections() { return sections_; }
 
 private:

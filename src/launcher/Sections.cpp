@@ -2,6 +2,7 @@
 
 #include "launcher/Episode.hpp"
 #include "launcher/Loading.hpp"
+#include "launcher/TryMeDemo.hpp"
 #include "platform/assets/AssetFolder.hpp"
 #include "platform/assets/Library.hpp"
 #include "platform/assets/Loader.hpp"
@@ -18,6 +19,8 @@ struct Demo {
     bool raisesCover;
 };
 
+/// The Larkmoor2 demo is a clip of its root. It comes at the frame rate 30 every time, at x 0, and
+/// brings its own way back to the games menu.
 const std::map<Section, Demo> DEMOS{
     {Section::Larkmoor2, {"Larkmoor2/Larkmoor2_AssetsLK", false, false}},
     {Section::Briarhollow, {"Briarhollow/Briarhollow", true, true}},
@@ -25,21 +28,26 @@ const std::map<Section, Demo> DEMOS{
     {Section::Nookhaven, {"Nookhaven/Episode1_Nookhaven", true, false}},
 };
 
+constexpr std::string_view LK2_BACK_BUTTON = "_backToGames";
+constexpr std::string_view NOOKHAVEN_STORE = "Nookhaven_Avanzamenti";
+
 } // namespace
 
 void Sections::open(Section section) {
     open_ = section;
-    run().clock().setFrameRate(USUAL_FRAME_RATE);
     screens_.mainLKGameMenu->removeFromParent();
     screens_._sidePanel->removeFromParent();
+    if (DEMOS.contains(section)) {
+        openDemo();
+        return;
+    }
+    run().clock().setFrameRate(USUAL_FRAME_RATE);
     if (section == Section::Adventure) {
         openAdventure();
     } else if (section == Section::Cellarwick) {
         openEpisode("Cellarwick.Main", true);
     } else if (section == Section::Embermarch) {
         openEpisode("Embermarch.Main", false);
-    } else {
-        openDemo();
     }
 }
 
@@ -71,25 +79,89 @@ void Sections::openEpisode(const std::string& className, bool hasHelp) {
 void Sections::openDemo() {
     const Section section = *open_;
     const Demo& demo = DEMOS.at(section);
+    const bool isLarkmoor2 = section == Section::Larkmoor2;
     if (demo.hasHomeButton) {
         showHomeButton(false);
+    }
+    if (showKeptRoot()) {
+        if (isLarkmoor2) {
+            run().clock().setFrameRate(USUAL_FRAME_RATE);
+            roots_.at(section)->x = 0;
+        }
+    } else if (loading_.insert(section).second) {
+        run().clock().setFrameRate(USUAL_FRAME_RATE);
+        launcher_.loaderManager(true, "ADS");
+        if (isLarkmoor2) {
+            launcher_._analytics.performanceTracking("Loading Larkmoor 2");
+        }
+        loadMovie(assetPath(demo.file),
+                  {this, [this, section](const auto& movie) { demoArrived(section, movie); }});
     }
     if (demo.raisesCover) {
         launcher_.addChild(screens_.coverGameMC);
     }
-    if (!showKeptRoot()) {
-        launcher_.loaderManager(true, "ADS");
-        loadMovie(assetPath(demo.file),
-                  {this, [this, section](const auto& movie) { demoArrived(section, movie); }});
-    }
 }
 
 void Sections::demoArrived(Section section, const std::shared_ptr<Clip>& movie) {
-    launcher_.loaderManager(false);
-    if (open_ != section || roots_.contains(section)) {
-        return; // the player went home meanwhile
+    loading_.erase(section);
+    const std::shared_ptr<Clip> kept = keptPartOf(section, movie);
+    if (!kept) {
+        launcher_.loaderManager(false);
+        if (open_ == section) {
+            launcher_.loadFailed();
+        }
+        return;
     }
-    movie ? adopt(section, movie) : launcher_.loadFailed();
+    adopt(section, kept);
+    if (open_ != section) {
+        kept->visible = false; // the player went home meanwhile
+    }
+    if (section == Section::Nookhaven) {
+        handOver(dynamic_cast<TryMeDemo&>(*kept));
+    }
+    launcher_.loaderManager(false);
+    if (section == Section::Larkmoor2) {
+        launcher_._analytics.performanceTracking("STOP");
+    }
+}
+
+std::shared_ptr<Clip> Sections::keptPartOf(Section section, const std::shared_ptr<Clip>& movie) {
+    const std::string_view file = DEMOS.at(section).file;
+    if (!movie) {
+        return nullptr; // the loader has said why
+    }
+    if (section == Section::Nookhaven && dynamic_cast<TryMeDemo*>(movie.get()) == nullptr) {
+        logLine("The root of {} takes no services", file);
+        return nullptr;
+    }
+    if (section != Section::Larkmoor2) {
+        return movie;
+    }
+    const auto clip = movie->children().empty()
+                          ? nullptr
+                          : std::dynamic_pointer_cast<Clip>(movie->children().front());
+    if (!clip) {
+        logLine("The root of {} does not begin with a clip", file);
+    } else {
+        clip->listen(events::TAP, {this, &Sections::lk2Tapped});
+    }
+    return clip;
+}
+
+void Sections::handOver(TryMeDemo& demo) {
+    demo.handOver({
+        .removeLoadingMC = {&launcher_, &Loading::removeLoadingMC},
+        .loadAsset = {&launcher_, &Loading::loadAsset},
+        .deleteMovie = {&launcher_, &Loading::deleteMovie},
+        .coverGameMC = screens_.coverGameMC,
+        .store = run().store(std::string(NOOKHAVEN_STORE)),
+    });
+}
+
+void Sections::lk2Tapped(Event& tap) {
+    if (tap.target->name == LK2_BACK_BUTTON) {
+        launcher_.goBackToInitialMenu();
+    }
 }
 
 bool Sections::showKeptRoot() {

@@ -3,10 +3,13 @@
 #include "launcher/Screens.hpp"
 
 #include <map>
+#include <set>
 
 namespace larkmoor {
 
 class Loading;
+class TryMeDemo;
+struct Event;
 
 enum class Section {
     Cellarwick,
@@ -41,6 +44,10 @@ private:
     void openEpisode(const std::string& className, bool hasHelp);
     void openDemo();
     void demoArrived(Section section, const std::shared_ptr<Clip>& movie);
+    /// What the launcher keeps of an arrived demo, or null if the movie is not what it expects.
+    std::shared_ptr<Clip> keptPartOf(Section section, const std::shared_ptr<Clip>& movie);
+    void handOver(TryMeDemo& demo);
+    void lk2Tapped(Event& tap);
 
     /// False if the open section has no root yet.
     bool showKeptRoot();
@@ -50,7 +57,9 @@ private:
     Loading& launcher_;
     const Screens& screens_;
     std::optional<Section> open_;
+    /// For the Larkmoor2 demo, the first child of its movie's root.
     std::map<Section, std::shared_ptr<Clip>> roots_;
+    std::set<Section> loading_;
 };
 
 } // namespace larkmoor
