@@ -90,7 +90,8 @@ double difference(const Surface& a, const Surface& b, const Rect& within) {
     return sum / double(3 * i);
 }
 
-void expectTableFits(std::string_view table, int languages, std::size_t texts, TextField& field) {
+void expectTableFits(std::string_view table, int languages, std::size_t texts, TextField& field,
+                     std::size_t onlyInEnglish) {
     constexpr std::size_t LONGEST_SHARED_TEXT = 12; // a name or a cry may be the same anywhere
     EXPECT_EQ(std::ranges::count(textFiles(), table, &TextFile::table), languages);
     const TextTable english(table, "en");
@@ -99,7 +100,8 @@ void expectTableFits(std::string_view table, int languages, std::size_t texts, T
             continue;
         }
         const TextTable rows(table, file.language);
-        EXPECT_EQ(rows.size(), texts) << table << ' ' << file.language;
+        EXPECT_EQ(rows.size(), texts + (file.language == "en" ? onlyInEnglish : 0))
+            << table << ' ' << file.language;
         for (int i = 0; i < int(rows.size()); ++i) {
             field.setText(rows[i]);
             const bool isLeftInEnglish = file.language != "en" && rows[i] == english[i] &&

@@ -52,9 +52,10 @@ std::shared_ptr<Clip> loadNow(playtest::Playtest& game, const std::string& path)
 /// The mean difference of two pictures of one size within a rectangle, in levels of 255.
 double difference(const Surface& a, const Surface& b, const Rect& within);
 
-/// Expects so many languages in a table of texts/, each with so many texts, none of them left in
-/// English and all fitting the field.
-void expectTableFits(std::string_view table, int languages, std::size_t texts, TextField& field);
+/// Expects so many languages in a table of texts/, each with so many texts (and English with a few
+/// more of its own, if so told), none of them left in English and all fitting the field.
+void expectTableFits(std::string_view table, int languages, std::size_t texts, TextField& field,
+                     std::size_t onlyInEnglish = 0);
 
 void PrintTo(const Point& point, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
