@@ -13,8 +13,8 @@ namespace {
 
 /// What leads towards the games menu, the most direct first.
 constexpr std::array WAYS_OUT{
-    "_homeBTN",  "_mainMenu", "_cancel",    "_exit",           "_closeHelp", "_close",
-    "_closeBTN", "gearIcon",  "backToMenu", "close_CrossProm", "_clickArea",
+    "_homeBTN", "_backToGames", "_mainMenu", "_cancel",    "_exit",           "_closeHelp",
+    "_close",   "_closeBTN",    "gearIcon",  "backToMenu", "close_CrossProm", "_clickArea",
 };
 constexpr Point HOME_BUTTON{28, 30};
 
