@@ -1,9 +1,30 @@
 #include "extra/Devedadizeri/NookhavenDemo.hpp"
 
 #include "extra/Devedadizeri/LanguageManagerNookhaven.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace larkmoor::Devedadizeri {
+
+namespace {
+
+/// Wherever the card's art has put it.
+TextField* fieldIn(const Container& art, std::string_view name) {
+    for (const auto& child : art.children()) {
+        auto* field = dynamic_cast<TextField*>(child.get());
+        if (field != nullptr && field->name == name) {
+            return field;
+        }
+        if (const Container* inner = child->asContainer()) {
+            if (TextField* found = fieldIn(*inner, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void NookhavenDemo::handOver(LauncherServices launcher) {
     auto ads = std::make_shared<Advertisement>(launcher.removeLoadingMC);
@@ -21,7 +42,11 @@ void NookhavenDemo::initFunctions(std::shared_ptr<Advertisement> ads, std::nullp
     ads_ = std::move(ads);
     rateApp_ = std::move(rateApp);
     playSound_ = std::move(playSound);
-    child<TextField>("_firstLine").setText(LanguageManagerNookhaven::getDialog(0).value_or(""));
+    if (TextField* firstLine = fieldIn(*this, "_firstLine")) {
+        firstLine->setText(LanguageManagerNookhaven::getDialog(0).value_or(""));
+    } else {
+        logLine("Nookhaven's title card has no field _firstLine");
+    }
     playSound_(titleCard_, "titleCard.mp3", {});
 }
 
