@@ -137,9 +137,9 @@ std::shared_ptr<Clip> Sections::keptPartOf(Section section, const std::shared_pt
     if (section != Section::Larkmoor2) {
         return movie;
     }
-    const auto clip = movie->children().empty()
-                          ? nullptr
-                          : std::dynamic_pointer_cast<Clip>(movie->children().front());
+    auto clip = movie->children().empty()
+                    ? nullptr
+                    : std::dynamic_pointer_cast<Clip>(movie->children().front());
     if (!clip) {
         logLine("The root of {} does not begin with a clip", file);
     } else {

@@ -79,15 +79,16 @@ TEST_F(Nookhaven, TheSoundPlayerPlaysOnlyTheDemosOwnFilesAndNeverHoldsUpItsCalle
         {"", false, ""},
     };
     const Devedadizeri::SoundPlayer player;
-    for (const auto& [name, withCallBack, plays] : cases) {
+    for (const Case& one : cases) {
+        const std::string& name = one.name;
         device.sound.played.clear();
         int calls = 0;
         const Callback callBack{this, [&] { ++calls; }};
         Devedadizeri::Sound sound;
         const std::string log =
-            logOf([&] { player.playSound(sound, name, withCallBack ? callBack : Callback{}); });
-        EXPECT_EQ(calls, withCallBack ? 1 : 0) << name;
-        EXPECT_EQ(device.sound.played, plays.empty() ? Record{} : Record{plays}) << name;
+            logOf([&] { player.playSound(sound, name, one.withCallBack ? callBack : Callback{}); });
+        EXPECT_EQ(calls, one.withCallBack ? 1 : 0) << name;
+        EXPECT_EQ(device.sound.played, one.plays.empty() ? Record{} : Record{one.plays}) << name;
         EXPECT_EQ(log.empty(), name.starts_with("titleCard")) << name << ": " << log;
     }
 }
