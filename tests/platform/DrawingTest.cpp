@@ -28,6 +28,18 @@ TEST_F(Drawing, TheStageIsLetterboxedAndOnlyWhatChangesIsPainted) {
     EXPECT_THAT(screen.update(), IsEmpty());
     box.x += 5;
     EXPECT_THAT(screen.update(), ElementsAre(Rect{20, 70, 50, 40}));
+
+    // A portrait sliding in over the end of a banner is painted apart from it.
+    Container& banner = addBox(stage(), "banner", {50, 380, 600, 60});
+    Container& portrait = addBox(stage(), "portrait", {700, 20, 90, 420});
+    screen.update();
+    banner.y -= 2;
+    portrait.x -= 80;
+    double painted = 0;
+    for (const Rect& rect : screen.update()) {
+        painted += rect.width * rect.height;
+    }
+    EXPECT_LT(painted, 0.4 * 1600 * 900);
 }
 
 TEST_F(Drawing, ShapesCutAlongOneLineMeetWithoutASeam) {

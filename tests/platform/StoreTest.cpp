@@ -76,6 +76,7 @@ TEST_F(Stores, LeaveTheOldFileWholeWhenTheDiskIsFull) {
 TEST_F(Stores, AreOldOrNewWheneverTheProcessIsKilled) {
     const auto ballastFor = [](int score) { return std::string(50'000, char('a' + score % 26)); };
     int lastScore = 0;
+    int killsWhileWriting = 0;
     for (int round = 0; round < 60 || lastScore < 60; ++round) {
         const pid_t writer = fork();
         if (writer == 0) {
@@ -89,6 +90,10 @@ TEST_F(Stores, AreOldOrNewWheneverTheProcessIsKilled) {
         std::this_thread::sleep_for(std::chrono::microseconds(8000 + round * 397));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        // A half-written temporary file shows that the kill came in the middle of a flush.
+        for (const std::string& copy : {file.string(), file.string() + ".good"}) {
+            killsWhileWriting += int(std::filesystem::remove(copy + ".tmp"));
+        }
 
         const auto check = [&] {
             const Store store(file);
@@ -99,6 +104,7 @@ TEST_F(Stores, AreOldOrNewWheneverTheProcessIsKilled) {
         };
         ASSERT_EQ(logOf(check), "") << "the file itself must be whole, with no help from the copy";
     }
+    EXPECT_GE(killsWhileWriting, 5) << "too few kills came while a file was being written";
 }
 
 } // namespace

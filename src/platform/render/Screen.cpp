@@ -14,6 +14,19 @@ double areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
+/// The parts of `rect` that lie outside `other`: at most four bands.
+std::vector<Rect> outside(const Rect& rect, const Rect& other) {
+    const Rect common = rect.intersected(other);
+    std::vector<Rect> pieces{
+        {rect.x, rect.y, rect.width, common.y - rect.y},
+        {rect.x, common.bottom(), rect.width, rect.bottom() - common.bottom()},
+        {rect.x, common.y, common.x - rect.x, common.height},
+        {common.right(), common.y, rect.right() - common.right(), common.height},
+    };
+    std::erase_if(pieces, [](const Rect& piece) { return piece.empty(); });
+    return pieces;
+}
+
 /// The rectangles to paint again, none overlapping another.
 class Damage {
 public:
@@ -24,16 +37,17 @@ public:
         if (rect.empty()) {
             return;
         }
-        const auto belongsWith = [&](const Rect& other) {
-            return rect.overlaps(other) ||
-                   areaOf(rect.united(other)) < 1.2 * (areaOf(rect) + areaOf(other));
-        };
-        for (auto other = rects.end();
-             (other = std::ranges::find_if(rects, belongsWith)) != rects.end();) {
-            rect = rect.united(*other);
-            rects.erase(other);
+        for (auto other = rects.begin(); other != rects.end(); ++other) {
+            const Rect united = rect.united(*other);
+            if (areaOf(united) < 1.2 * (areaOf(rect) + areaOf(*other))) {
+                rects.erase(other);
+                add(united);
+                return;
+            }
         }
-        rects.push_back(rect);
+        // Two things far apart that overlap at a corner, such as a portrait coming in beside a
+        // banner, would make one rectangle of almost the whole screen: cut around the others.
+        addOutside(rect, 0);
     }
 
     /// Adds whatever is not in both lists, unchanged and in the same order.
@@ -54,6 +68,18 @@ public:
     std::vector<Rect> rects;
 
 private:
+    void addOutside(const Rect& rect, std::size_t from) {
+        for (std::size_t i = from; i < rects.size(); ++i) {
+            if (rect.overlaps(rects[i])) {
+                for (const Rect& piece : outside(rect, rects[i])) {
+                    addOutside(piece, i + 1);
+                }
+                return;
+            }
+        }
+        rects.push_back(rect);
+    }
+
     Rect within_;
 };
 
