@@ -107,14 +107,30 @@ TEST(CubeBoard, RollsOnlyIntoAHoleBesideIt) {
 
 TEST(SphereBoard, EveryStoredBoardIsSolvedInExactlyItsMinimum) {
     ASSERT_EQ(spherePuzzles().size(), 30);
+    // The bases of each board in turn; only the first four are ever played.
+    const std::string_view bases = "555555667566756768887866677768";
     std::vector<int> minimums;
-    for (const SpherePuzzle& puzzle : spherePuzzles()) {
-        ASSERT_TRUE(std::ranges::is_permutation(
-            puzzle.strt, std::string_view("01234567").substr(0, puzzle.strt.size())));
+    for (std::size_t place = 0; place < spherePuzzles().size(); ++place) {
+        const SpherePuzzle& puzzle = spherePuzzles()[place];
+        const std::size_t size = puzzle.strt.size();
+        EXPECT_EQ(size, std::size_t(bases[place] - '0')) << place + 1;
+        ASSERT_TRUE(
+            std::ranges::is_permutation(puzzle.strt, std::string_view("01234567").substr(0, size)));
         EXPECT_EQ(puzzle.strt.front(), '0');
-        EXPECT_EQ(std::ssize(solutionOf(SphereBoard(puzzle))), puzzle.min) << puzzle.strt;
+        std::set<std::string_view> lines;
+        for (std::size_t at = 0; at < puzzle.lines.size(); at += 3) {
+            const std::string_view line = puzzle.lines.substr(at, 2);
+            EXPECT_TRUE(line[0] < line[1] && std::size_t(line[1] - '0') < size &&
+                        lines.insert(line).second)
+                << place + 1 << ": " << line;
+        }
+        EXPECT_EQ(std::ssize(solutionOf(SphereBoard(puzzle))), puzzle.min) << place + 1;
+        EXPECT_TRUE(place < 4 || (puzzle.min >= 8 && puzzle.min <= 24)) << place + 1;
         minimums.push_back(puzzle.min);
     }
+    EXPECT_TRUE(std::ranges::is_sorted(minimums));
+    EXPECT_EQ(spherePuzzles()[26].lines, spherePuzzles()[27].lines);
+    EXPECT_EQ(spherePuzzles()[26].strt, spherePuzzles()[27].strt);
     minimums.resize(4);
     EXPECT_THAT(minimums, ElementsAre(6, 6, 6, 8));
 }
