@@ -1,8 +1,11 @@
 #include "CellarwickGame.hpp"
 #include "platform/display/Clip.hpp"
+#include "playtest/Targets.hpp"
 
 namespace larkmoor {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 struct CellarwickFromFirstLaunch : GameTest {};
 
@@ -35,9 +38,15 @@ TEST_F(Cellarwick, LeadsANewPlayerFromTheComicToTheChains) {
     }
     game.await("PICK_spilla", 2.2);
     EXPECT_EQ(game.find("_fingerPrint").position(), game.find("PICK_spilla").position());
+    std::vector<std::string> hotspots;
+    for (const playtest::Tappable& tappable : playtest::tappables()) {
+        if (tappable.name.find('_') != std::string::npos && tappable.name != "helpIcon") {
+            hotspots.push_back(tappable.name);
+        }
+    }
+    EXPECT_THAT(hotspots, UnorderedElementsAre("PICK_spilla", "USE_spilla", "CUSTOM_aroundCell"))
+        << "in chains he reaches the pin, the chains, and the cell with his eyes";
     play(R"(expect shown _fingerPrint
-            expect not reachable GO2ROOM_Door
-            expect not reachable CUSTOM_pietre
             tap PICK_spilla
             expect hidden _fingerPrint
             expect hidden _spillaGlow
@@ -53,6 +62,31 @@ TEST_F(Cellarwick, LeadsANewPlayerFromTheComicToTheChains) {
             expect hidden Totale/spilla
             expect hidden _spillaGlow
             expect hidden CUSTOM_introComic)");
+}
+
+TEST_F(Cellarwick, HotspotsThatComeBackAfterARestartHideNothingStillNeeded) {
+    constexpr auto BREAD_GIVEN = R"("LEV01_CATENE_SCIOLTE": true, "LEV01_PIETRA_LANCIATA": true,
+        "LEV01_VIVANDIERE_ENTRATO": true, "LEV01_CIOTOLA_CONSEGNATA": true,
+        "LEV01_GUARDIA_CALCIO_HERO_ESCE": true, "LEV01_VIVANDIERE_ESCE": true,
+        "LEV01_PANE_DATO_UCCELLO": true)";
+    struct Case {
+        std::string flags;
+        std::string room;
+        std::string back;
+        std::string needed;
+    };
+    for (const auto& [flags, room, back, needed] : std::vector<Case>{
+             {"", "Finestra", "USE_pane", "CUSTOM_guardaRami"},
+             {R"(, "LEV01_FRECCIA_SCOCCATA": true, "ACTIVE_ICONS": ["INVENTORY_specchietto"])",
+              "Door", "USE_arcofrecciaavvelenata", "USE_specchietto"},
+             {R"(, "LEV01_FRECCIA_SCOCCATA": true, "LEV01_CHIAVE_PRESA": true,
+                 "ACTIVE_ICONS": ["INVENTORY_ChiaviCella"])",
+              "Door", "USE_arcofrecciaavvelenata", "USE_ChiaviCella"}}) {
+        SCOPED_TRACE(back + " over " + needed);
+        openWith(BREAD_GIVEN + flags);
+        play("tap GO2ROOM_" + room + "\n await " + room + "/GO2ROOM_Totale\n wait 0.6");
+        play("expect reachable " + needed + "\n expect not reachable " + back);
+    }
 }
 
 TEST_F(Cellarwick, TheSkullTurnsAViewForTwoMovesAndWraps) {

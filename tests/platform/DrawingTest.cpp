@@ -219,5 +219,34 @@ TEST_F(Drawing, TextWrapsAndShrinksInEveryScriptAndSaysWhenItCannot) {
     EXPECT_FALSE(field.fits());
 }
 
+TEST_F(Drawing, AKoreanFullStopSitsOnTheLineOfTheLettersBeforeIt) {
+    game.device().device.language = "ko";
+    stage()
+        .addChild(
+            std::make_shared<TextField>(TextStyle{.font = "Vollkorn", .size = 80, .colour = WHITE}))
+        .setText("한      .");
+    const Surface shown = game.screenshot();
+    // The lowest row of ink in each of the two runs of inked columns.
+    std::vector<std::pair<int, int>> bottoms; // first column, lowest row
+    bool inRun = false;
+    for (int x = 0; x < shown.width(); ++x) {
+        int lowest = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            if ((shown.row(y)[std::size_t(x)] & 0xffffff) != 0) {
+                lowest = y;
+            }
+        }
+        if (lowest >= 0 && !inRun) {
+            bottoms.emplace_back(x, lowest);
+        } else if (lowest >= 0) {
+            bottoms.back().second = std::max(bottoms.back().second, lowest);
+        }
+        inRun = lowest >= 0;
+    }
+    ASSERT_GE(bottoms.size(), 2U);
+    EXPECT_NEAR(bottoms.back().second, bottoms.front().second, 8)
+        << "the stop of a Latin font stands off the foot of the Hangul";
+}
+
 } // namespace
 } // namespace larkmoor

@@ -28,8 +28,10 @@ std::string familiesFor(const std::string& font, const std::string& language) {
                       : language == "zh-TW" ? "TC"
                       : language == "ko"    ? "KR"
                                             : "JP";
-    return font + ",Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai,Noto Sans CJK " +
-           han;
+    const std::string cjk = std::string("Noto Sans CJK ") + han;
+    // Korean is spaced and stopped as English is: from a Latin font, its marks stand off its line.
+    return (language == "ko" ? cjk + "," + font : font) +
+           ",Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai," + cjk;
 }
 
 std::shared_ptr<PangoLayout> makeLayout(const std::string& language) {
