@@ -2,6 +2,7 @@
 
 #include "adventure/Classes.hpp"
 #include "extra/Cellarwick/Classes.hpp"
+#include "extra/Embermarch/Classes.hpp"
 #include "extra/first/Classes.hpp"
 #include "launcher/Classes.hpp"
 #include "launcher/StartMainGameClass.hpp"
@@ -20,6 +21,7 @@ void startApp() {
     addSceneClasses(library);
     addExtraChapterClasses(library);
     addCellarwickClasses(library);
+    addEmbermarchClasses(library);
 
     run().stage().addChild(std::make_shared<StartMainGameClass>());
 }
