@@ -147,6 +147,7 @@ void Level01::cardKeyReveal() {
 
 void Level01::placeOnTester(std::string_view picture, ProgressFlag flag) {
     show(picture, TESTER);
+    show(picture, "dietroTendaEnv");
     if (++ringGamePieces_ >= 2) {
         show("USE_martello", TESTER);
     }

@@ -11,6 +11,7 @@ using namespace Flag;
 
 /// The strength tester and the box stand in the close-up behind the tent.
 constexpr std::string_view TESTER = "dietroTendaDettaglio";
+constexpr std::string_view FROM_THE_TENT = "dietroTendaEnv";
 
 const std::vector<Rule> TENT{
     {.flag = LEV01_CARTOMANTE_INTRO,
@@ -35,6 +36,9 @@ const std::vector<Rule> TENT{
      .shows = {"batacchioSuGioco", "campanellaSuGioco"},
      .hides = {"CUSTOM_ringTheBellGame", "USE_batacchio", "USE_campanella"},
      .inside = TESTER},
+    // The tester, as it is seen from beside the tent.
+    {.flag = LEV01_BATACCHIO_USATO, .shows = {"batacchioSuGioco"}, .inside = FROM_THE_TENT},
+    {.flag = LEV01_CAMPANELLA_USATA, .shows = {"campanellaSuGioco"}, .inside = FROM_THE_TENT},
     {.flag = LEV01_CASSETTA_APERTA,
      .shows = {"cassettaAperta"},
      .hides = {"USE_cassettachiave"},
