@@ -3,6 +3,7 @@
 #include "adventure/Classes.hpp"
 #include "extra/Cellarwick/Classes.hpp"
 #include "extra/Devedadizeri/Classes.hpp"
+#include "extra/Embermarch/Classes.hpp"
 #include "extra/first/Classes.hpp"
 #include "launcher/Classes.hpp"
 #include "launcher/StartMainGameClass.hpp"
@@ -22,6 +23,7 @@ void startApp() {
     addExtraChapterClasses(library);
     addCellarwickClasses(library);
     addDevedadizeriClasses(library);
+    addEmbermarchClasses(library);
 
     run().stage().addChild(std::make_shared<StartMainGameClass>());
 }

@@ -46,8 +46,22 @@ void Level::setVisibilityMC(std::string_view clip, bool visible, std::string_vie
     }
 }
 
+void Level::applyRules(const std::vector<Rule>& rules) const {
+    for (const Rule& rule : rules) {
+        if (has(rule.flag) && (rule.unless.key.empty() || !has(rule.unless))) {
+            for (const std::string_view clip : rule.shows) {
+                show(clip, rule.inside);
+            }
+            for (const std::string_view clip : rule.hides) {
+                hide(clip, rule.inside);
+            }
+        }
+    }
+}
+
 void Level::dropVeil(Callback atBlack) {
     dissolvenzaMC_.raise();
+    dissolvenzaMC_.visible = true;
     tween(dissolvenzaMC_, VEIL_SECONDS, {.autoAlpha = 1});
     delayedCall(VEIL_SECONDS, std::move(atBlack));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "episodes/Main.hpp"
+#include "episodes/Rule.hpp"
 
 namespace larkmoor::episodes {
 
@@ -49,8 +50,12 @@ protected:
         setVisibilityMC(clip, false, father);
     }
 
+    /// Those whose flag is reached, in their order, on the room on screen.
+    void applyRules(const std::vector<Rule>& rules) const;
+
     // The veil lies over the rooms and takes their taps, and under the bar and the dialogs.
-    /// Fades to black. `atBlack` runs whatever happens to the veil meanwhile.
+    /// Fades to black, taking the taps from its start. `atBlack` runs whatever happens to the veil
+    /// meanwhile.
     void dropVeil(Callback atBlack);
     /// Fades from black.
     void liftVeil(double seconds = VEIL_SECONDS, Callback lifted = {});

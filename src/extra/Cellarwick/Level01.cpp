@@ -86,16 +86,7 @@ void Level01::loadRoom(const std::string& room) {
 /// Gives the room on screen the look that the saved progress calls for.
 void Level01::processGameProgress() {
     hide("uccelloSuFinestra"); // the one step that can be undone: the bird may have flown off
-    for (const Rule& rule : rulesOf(currentRoom().name)) {
-        if (has(rule.flag)) {
-            for (const std::string_view clip : rule.shows) {
-                show(clip, rule.inside);
-            }
-            for (const std::string_view clip : rule.hides) {
-                hide(clip, rule.inside);
-            }
-        }
-    }
+    applyRules(rulesOf(currentRoom().name));
 
     // The stone and the bone have no flags of their own, but are saved along with other steps.
     if (main().inventory->heldIcon(iconOf(Item::pietra)) != nullptr) {

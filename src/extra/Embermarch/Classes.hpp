@@ -1,0 +1,9 @@
+#pragma once
+
+namespace larkmoor {
+
+class Library;
+
+void addEmbermarchClasses(Library& library);
+
+} // namespace larkmoor
