@@ -5,6 +5,7 @@
 #include "launcher/ProgressStore.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/services/Services.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/time/Tweens.hpp"
 
 #include <algorithm>
@@ -141,6 +142,7 @@ bool GamesMenu::handleSectionTap(std::string_view name) {
         Clip& subMenu = menu_.child(entry->subMenu);
         subMenu.visible = true;
         subMenu.x = 0;
+        run().clock().setFrameRate(USUAL_FRAME_RATE);
         subMenu.raise();
         sidePanel_.removeFromParent();
     }

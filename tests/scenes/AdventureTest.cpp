@@ -90,6 +90,58 @@ TEST_F(Adventure, TheCorridorGivesNothingAwayEarlyAndTakesItsRiddlesInEitherOrde
         expect hidden Level03_ArrowOut)");
 }
 
+TEST_F(Adventure, TheCorridorsKeypadTakesItsCodesInTurnAndItsCameraTellsHowFarThePlayerIs) {
+    walkSteps("adventure", OUT_OF_THE_CELL);
+    play(R"(
+        tap Level02_ArrowOut
+        tap camera_info
+        wait 6.5
+        expect text the prison is guarded by cameras
+        wait 0.5
+        expect not text the prison is guarded by cameras
+        tap Level02_code
+        tap sei
+        tap sei
+        tap quattro
+        tap tre
+        wait 1
+        expect shown Level02_keyCode
+        expect not saved Larkmoor_Avanzamenti LEV02_SGABUZZINO_APERTO
+        tap uno
+        tap due
+        tap uno
+        tap due
+        wait 1
+        expect hidden Level02_keyCode
+        expect saved Larkmoor_Avanzamenti LEV02_ARMADIETTO_APERTO
+        tap armadietto/Level02_code
+        tap uno
+        tap due
+        tap uno
+        tap due
+        wait 1
+        expect shown Level02_keyCode
+        tap erase
+        tap sei
+        tap sei
+        tap quattro
+        tap tre
+        wait 1
+        expect hidden Level02_keyCode
+        expect saved Larkmoor_Avanzamenti LEV02_SGABUZZINO_APERTO
+        tap leva_pick
+        tap caselle/leva
+        tap leva_use
+        tap Level02_riddle
+        solve cables
+        tap camera_info
+        expect text the door is locked
+        tap Level02_computing
+        solve cubes
+        tap camera_info
+        expect text ok, now I think I can get in)");
+}
+
 TEST_F(Adventure, TheSideCellsKeepTheirItemsUntilTheyAreEarned) {
     walkSteps("adventure", SIDE_CELLS_OPEN);
     play(R"(
