@@ -21,7 +21,7 @@ def theme():
 
 # The interface
 
-@effect("sounds/ClickSound", lufs=-26)
+@effect("sounds/ClickSound", lufs=-23)
 def click():
     """A tick at each item chosen: under 50 ms, so no louder than its peak allows without blunting it."""
     block = Body((880, 1410, 2350, 3620), ring=0.09, tilt=-5)

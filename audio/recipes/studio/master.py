@@ -35,8 +35,9 @@ def _ffmpeg(arguments, sound=None):
 
 def _meter(sound):
     """(integrated LUFS, loudest momentary LUFS, true peak). The meter needs 0.4 s, so silence is
-    added to the shortest sounds."""
-    meter = "apad=whole_dur=0.5,ebur128=peak=true:framelog=verbose"
+    added to the shortest sounds. The game plays a mono sound from both speakers at full strength,
+    so it is measured as both, 3 dB above what the meter would read for one."""
+    meter = "apad=whole_dur=0.5,ebur128=peak=true:dualmono=true:framelog=verbose"
     report = _ffmpeg(["-v", "verbose", *_raw_input(sound), "-af", meter, "-f", "null", "-"], sound)
     momentary = max(float(value) for value in re.findall(r" M: *(-?[\d.]+)", report))
     integrated, peak = (float(re.findall(rf"{label}: +(\S+)", report)[-1]) for label in ("I", "Peak"))
