@@ -14,7 +14,7 @@ CEILING = -1.7      # leaves the encoder room to overshoot
 HIGHEST_PEAK = -1   # of the decoded file
 ENCODER_LOSS = 0.4  # what encoding takes off the loudness, at a first guess
 TOLERANCE = 0.2     # dB between a finished file's loudness and its recipe's
-SHORT = 0.5         # seconds
+SHORT = 0.5         # seconds: a shorter sound is measured by its loudest 400 ms
 EDGE = 0.005        # seconds at each end whose level is reported
 ENCODERS = {
     ".mp3": ["-c:a", "libmp3lame", "-id3v2_version", "0", "-write_xing", "0"],
@@ -49,12 +49,16 @@ def played(sound, repeats=1):
     return np.concatenate([sound] * repeats)
 
 
+def reading(sound):
+    """I for integrated loudness, or M where the meter has too few blocks for an integral."""
+    return "M" if len(sound) < samples(SHORT) else "I"
+
+
 def levels(sound, repeats=1):
-    """(LUFS, true peak) of the sound as the game plays it: integrated, or for one shorter than
-    SHORT, where the meter has too few blocks for an integral, its loudest 400 ms."""
+    """(LUFS, true peak) of the sound as the game plays it, read as `reading` says."""
     sound = played(sound, repeats)
     integrated, momentary, peak = _meter(sound)
-    return (momentary if len(sound) < samples(SHORT) else integrated), peak
+    return (momentary if reading(sound) == "M" else integrated), peak
 
 
 def loudness(sound, repeats=1):
