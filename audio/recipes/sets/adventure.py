@@ -19,16 +19,17 @@ def theme():
     return HALL(SOMBER.render(), wet=-4)
 
 
-# The interface. The meter reads the short click and pick low; these levels sit beside the rest.
+# The interface
 
-@effect("sounds/ClickSound", lufs=-28)
+@effect("sounds/ClickSound", lufs=-23)
 def click():
+    """A tick at each item chosen: under 50 ms, so no louder than its peak allows without blunting it."""
     block = Body((880, 1410, 2350, 3620), ring=0.09, tilt=-5)
     return CLOSE(mix(at(0, strike(block, 4500)), at(0, thud(240, 0.05), -9),
                      at(0.038, strike(block.scaled(1.33, ring=0.5), 4000), -14)), wet=-16)
 
 
-@effect("sounds/PickSound", lufs=-21)
+@effect("sounds/PickSound")
 def pick_up():
     notes = mix(at(0, phrase(MARIMBA, "mf C5:.07 f F5:.2")),
                 at(0.07, phrase(CELESTA, "mp F6:.1"), -14))

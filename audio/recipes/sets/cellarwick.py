@@ -157,9 +157,9 @@ def cart_rolls_in():
                         at(0, crackle(push, 250, 900, 4500), -18), *joints, *axle), wet=-9)
 
 
-@effect(f"{FOLDER}/wingFlap", lufs=-23, seconds=0.15)
+@effect(f"{FOLDER}/wingFlap", seconds=0.15, repeats=6)
 def wing_beat():
-    """One beat, dry and silent at both ends: the game repeats it, and then it is as loud as the rest."""
+    """One beat, dry and silent at both ends, for the game repeats it: six times, as it is levelled."""
     down = {0: 0, 0.035: 1, 0.06: 0.35, 0.11: 0}
     return CLOSE(mix(at(0, rush(down, 180, 900)), at(0.01, rush(down, 1200, 5000, flutter=0.8), -9),
                      at(0.035, puff(0.06, 300, 2500), -2),

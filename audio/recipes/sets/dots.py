@@ -17,9 +17,9 @@ def line_drawn():
                      at(0.01, rush(stroke, 350, 900, flutter=0.5), -12)), wet=-16)
 
 
-@effect("sounds/popSound", lufs=-24)
+@effect("sounds/popSound", lufs=-22)
 def box_claimed():
-    """A cork, with a note in it. Two boxes play it twice at once, which it leaves room for."""
+    """A cork, with a note in it. Two boxes play it twice at once, 6 dB louder and still unclipped."""
     cork = fade(die_away(tone(curve({0: 260, 0.035: 700, 0.14: 780}), (1, 0.2))), rise=0.002)
     return CLOSE(mix(at(0, cork), at(0, puff(0.02, 700, 4000), -10),
                      at(0.03, cut(phrase(MARIMBA, "F5:.2"), 0.4), -3)), wet=-12)
