@@ -124,6 +124,10 @@ Point Playtest::await(const std::string& target, double limit) {
 }
 
 Point Playtest::tap(const std::string& target) {
+    if (beforeTouch) {
+        await(target);
+        beforeTouch(target);
+    }
     const Point point = await(target);
     tap(point);
     return point;
@@ -140,6 +144,10 @@ std::string Playtest::tap(Point point) {
 }
 
 Point Playtest::drag(const std::string& target, Point to) {
+    if (beforeTouch) {
+        await(target);
+        beforeTouch(target);
+    }
     const Point from = await(target);
     drag(from, to);
     return from;

@@ -54,6 +54,10 @@ public:
     /// what is being waited for.
     std::vector<std::string> interruptions;
 
+    /// Told of each target that is about to be tapped or dragged by name, once it is reachable. It
+    /// may let time pass: the finger goes where the target is after that.
+    std::function<void(const std::string& target)> beforeTouch;
+
     /// Ends the run as a kill would, and starts another on the same stores.
     void restart();
 

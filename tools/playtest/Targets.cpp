@@ -5,12 +5,16 @@
 #include "platform/input/HitMap.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
 namespace larkmoor::playtest {
 
 namespace {
+
+/// Of the grids that look for what a finger can hit.
+constexpr double PITCH = 2;
 
 void collect(const Container& container, std::vector<DisplayObject*>& into) {
     const Children& children = container.children();
@@ -63,21 +67,31 @@ Point nearestTo(Point centre, const std::vector<Point>& points) {
                                      [&](Point point) { return distance(point, centre); });
 }
 
-std::optional<Point> pointToReach(const DisplayObject& object, const HitMap& map, Search search) {
-    // A field or a bitmap is reached by a tap that it takes on behalf of the clip around it.
-    Rect box;
+/// A field or a bitmap is reached by a tap that it takes on behalf of the clip around it.
+bool isFor(const HitMap::Spot* spot, std::span<const DisplayObject* const> objects) {
+    return spot != nullptr && std::ranges::any_of(objects, [&](const DisplayObject* object) {
+               return spot->target->isInside(*object) || spot->art == object;
+           });
+}
+
+/// Round the spots that a tap on one of them could hit.
+Rect areaOf(std::span<const DisplayObject* const> objects, const HitMap& map) {
+    Rect area;
     for (const HitMap::Spot& spot : map.spots()) {
-        if (spot.target->isInside(object) || spot.art == &object) {
-            box = box.united(spot.box.intersected(STAGE_RECT));
+        if (isFor(&spot, objects)) {
+            area = area.united(spot.box.intersected(STAGE_RECT));
         }
     }
+    return area;
+}
+
+std::optional<Point> pointToReach(const DisplayObject& object, const HitMap& map, Search search) {
+    const std::array objects{&object};
+    const Rect box = areaOf(objects, map);
     if (box.empty()) {
         return std::nullopt;
     }
-    const auto reaches = [&](Point point) {
-        const HitMap::Spot* spot = map.spotAt(point);
-        return spot != nullptr && (spot->target->isInside(object) || spot->art == &object);
-    };
+    const auto reaches = [&](Point point) { return isFor(map.spotAt(point), objects); };
     const double longest = std::max(box.width, box.height);
     std::vector pitches{longest, longest / 11};
     if (search == Search::Thorough) {
@@ -117,8 +131,30 @@ std::optional<Point> pointToReach(const std::string& target, Search search) {
     return std::nullopt;
 }
 
+Rect reachOf(const std::string& target, std::span<const Rect> keptOut) {
+    const HitMap map(run().stage());
+    const std::vector<DisplayObject*> found = objectsCalled(target);
+    const std::vector<const DisplayObject*> objects(found.begin(), found.end());
+    const Rect area = areaOf(objects, map);
+    Rect box;
+    const int columns = int(std::ceil(area.width / PITCH));
+    const int rows = int(std::ceil(area.height / PITCH));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double x = area.x + (column + 0.5) * PITCH;
+            const double y = area.y + (row + 0.5) * PITCH;
+            const Point point{x, y};
+            if (isFor(map.spotAt(point), objects) &&
+                std::ranges::none_of(keptOut,
+                                     [&](const Rect& out) { return out.contains(point); })) {
+                box = box.united(Rect{x, y, 0, 0}.grown(PITCH / 2));
+            }
+        }
+    }
+    return box;
+}
+
 std::vector<Tappable> tappables() {
-    constexpr double PITCH = 2;
     const HitMap map(run().stage());
     std::map<const DisplayObject*, std::vector<Point>> hits;
     for (double y = PITCH / 2; y < STAGE_HEIGHT; y += PITCH) {

@@ -2,6 +2,8 @@
 
 #include "platform/display/DisplayObject.hpp"
 
+#include <span>
+
 /// Finds things on the run's stage, and where a finger could hit them.
 namespace larkmoor::playtest {
 
@@ -20,6 +22,10 @@ struct Tappable {
     Point point;
     Rect box; ///< of the part that can be hit
 };
+
+/// The box round the points, two units apart, at which the hit test gives the target or something
+/// inside it, leaving out those that lie in `keptOut`. Empty if there are none.
+Rect reachOf(const std::string& target, std::span<const Rect> keptOut = {});
 
 /// The named clips that a tap can hit now. A clip without a name counts for the one around it.
 std::vector<Tappable> tappables();
