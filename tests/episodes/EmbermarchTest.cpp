@@ -4,6 +4,9 @@
 #include "platform/core/Files.hpp"
 #include "platform/display/TextField.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <array>
 #include <set>
 
 namespace larkmoor {
@@ -241,49 +244,105 @@ TEST_F(Embermarch, EveryLineHasItsPoseAndFitsTheBoxInEveryLanguage) {
     play("tap GO2ROOM_CampFire\n await DIALOG_clickArea\n wait 1\n expect text 一堆營火");
 }
 
-/// Cellarwick and Embermarch, each left half-way and taken up again in turns.
-struct BothEpisodes : CellarwickGame {};
+/// Cellarwick and Embermarch played to their end cards in one run, a few steps of one and then a
+/// few of the other, through the home button and the games menu.
+struct BothEpisodes : GameTest {
+    struct Episode {
+        std::string script;
+        std::string store;
+        std::vector<std::string> places;
+        /// From the games menu as it is left by coming home from it.
+        std::string comeBack;
+    };
 
-TEST_F(BothEpisodes, AreTakenInTurnsAndEachKeepsItsOwnStateAndStore) {
-    replaceFile(data / "Embermarch_Avanzamenti.json",
-                R"({"LEV01_INTRO_VISTA": true, "LEV01_CARTOMANTE_INTRO": true})");
-    openWith(R"("LEV01_CATENE_SCIOLTE": true)");
-    play(R"(tap GO2ROOM_Cage
-            tap PICK_femore
-            wait 1.5)");
-    goHome();
-    play(R"(tap _arrowSelectGameLEFT
-            wait 0.5
-            tap _emxMenuBtn
-            tap _playEmbermarch
-            tap CUSTOM_tendaCloseUp
-            tap PICK_copertaAccattone
-            wait 1.5)");
-    goHome();
-    play(R"(tap _arrowSelectGameRIGHT
-            wait 0.5
-            tap _arrowSelectGameRIGHT
-            wait 0.5
-            tap _arrowSelectGameRIGHT
-            wait 0.5
-            tap _cwkMenuBtn
-            tap _playCellarwick
-            await Cage/GO2ROOM_Totale
-            expect shown INVENTORY_femore
-            expect hidden INVENTORY_copertaAccattone
-            tap Cage/GO2ROOM_Totale
-            await GO2ROOM_Door)");
-    goHome();
-    play(R"(tap _arrowSelectGameLEFT
-            wait 0.5
-            tap _emxMenuBtn
-            tap _playEmbermarch
-            await nellaTenda/CUSTOM_TornaAlTotaleTenda
-            expect shown INVENTORY_copertaAccattone
-            expect hidden INVENTORY_femore
-            expect saved Embermarch_Avanzamenti ACTIVE_ICONS ["INVENTORY_copertaAccattone"]
-            expect not saved Cellarwick_Avanzamenti INVENTORY_copertaAccattone
-            expect not saved Embermarch_Avanzamenti LEV01_CATENE_SCIOLTE)");
+    const std::array<Episode, 2> episodes{
+        Episode{"embermarch",
+                "Embermarch_Avanzamenti",
+                {"Tend", "nellaTenda", "dietroTendaEnv", "dietroTendaDettaglio", "CampFire",
+                 "wagonCloseUp", "inTheWoods", "stoneCloseUp", "endOfEpisode"},
+                "tap _arrowSelectGameRIGHT\n wait 0.5\n tap _emxMenuBtn\n tap _playEmbermarch"},
+        Episode{"cellarwick",
+                "Cellarwick_Avanzamenti",
+                {"Totale", "Cage", "Door", "Finestra", "_endOfEpisode"},
+                "tap _arrowSelectGameRIGHT\n wait 0.5\n tap _cwkMenuBtn\n tap _playCellarwick"},
+    };
+
+    nlohmann::json storeOf(const Episode& episode) const {
+        const auto file = data / (episode.store + ".json");
+        return std::filesystem::exists(file) ? nlohmann::json::parse(readFile(file))
+                                             : nlohmann::json::object();
+    }
+
+    /// The places that show, and which items of either store show in the column.
+    std::vector<std::string> stateOf(const Episode& episode) const {
+        std::vector<std::string> state;
+        for (const auto& place : episode.places) {
+            if (game.shows(place)) {
+                state.push_back(place);
+            }
+        }
+        for (const auto& any : episodes) {
+            for (const auto& icon : storeOf(any).value("ACTIVE_ICONS", nlohmann::json::array())) {
+                state.push_back(icon.get<std::string>() +
+                                (game.shows(icon.get<std::string>()) ? " shown" : " hidden"));
+            }
+        }
+        return state;
+    }
+
+    /// Lets what is on the way come to rest, and taps its lines away.
+    void settle() {
+        constexpr int MOST_DIALOGS = 5;
+        game.wait(2);
+        for (int dialog = 0; dialog < MOST_DIALOGS && game.shows("DIALOG_clickArea"); ++dialog) {
+            game.tapThroughDialog("DIALOG_clickArea");
+            game.wait(2);
+        }
+    }
+
+    void goHome() { EXPECT_EQ(game.tap(Point{28, 30}), "homeBTN"); }
+};
+
+TEST_F(BothEpisodes, ArePlayedInTurnsToTheirEndCardsAndEachComesBackAsItWasLeft) {
+    constexpr int STEPS_IN_A_TURN = 3;
+    constexpr int MOST_TURNS = 40;
+    std::array<bool, 2> over{};
+    for (int turn = 0; !over[0] || !over[1]; ++turn) {
+        ASSERT_LT(turn, MOST_TURNS);
+        const int now = turn % 2;
+        if (over[now]) {
+            continue;
+        }
+        const Episode& episode = episodes[now];
+        const Episode& other = episodes[1 - now];
+        const nlohmann::json othersStore = storeOf(other);
+        SCOPED_TRACE(episode.script + ", turn " + std::to_string(turn));
+
+        over[now] = walkSteps(episode.script, STEPS_IN_A_TURN);
+        settle();
+        const std::vector<std::string> left = stateOf(episode);
+        goHome();
+        play(episode.comeBack);
+        settle();
+        EXPECT_EQ(stateOf(episode), left);
+        goHome();
+        if (now == 0) { // to the adventure's card, as a start leaves it
+            play("tap _arrowSelectGameRIGHT\n wait 0.5\n tap _arrowSelectGameRIGHT\n wait 0.5");
+        }
+        EXPECT_EQ(storeOf(other), othersStore) << "only the episode played writes its store";
+    }
+
+    std::array<std::set<std::string>, 2> keys;
+    for (const int which : {0, 1}) {
+        const nlohmann::json store = storeOf(episodes[which]);
+        for (const auto& [key, value] : store.items()) {
+            keys[which].insert(key);
+        }
+        EXPECT_THAT(store["ACTIVE_ICONS"], IsEmpty());
+    }
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(keys[0], keys[1], std::back_inserter(shared));
+    EXPECT_THAT(shared, ElementsAre("ACTIVE_ICONS", "LEV01_INTRO_VISTA"));
 }
 
 } // namespace
