@@ -18,7 +18,7 @@ void BusyOverlay::show(Mode mode) {
     clip_->x = 0;
     clip_->visible = true;
     run().stage().addChild(clip_);
-    delayedCall(LONGEST_SHOWING, {this, [this] { clip_->visible = false; }});
+    delayedCall(LONGEST_SHOWING, {this, &BusyOverlay::hide});
     if (mode == Mode::Pulse) {
         hourglass().rotation = 0;
         tween(hourglass(), 1, {.alpha = 0.2}, {.repeat = Motion::ENDLESS, .yoyo = true});

@@ -10,8 +10,7 @@ namespace larkmoor::Devedadizeri::LanguageManagerNookhaven {
 
 namespace {
 
-/// The rows of both tables, as devices and texts/ name their languages. The demo's own tables key
-/// the Japanese row "jp".
+/// The rows of both tables, as devices and texts/ name their languages.
 constexpr std::array<std::string_view, 12> LANGUAGES{"en", "it", "fr", "de",    "ru",    "es",
                                                      "pt", "ja", "ko", "zh-CN", "zh-TW", "tr"};
 

@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view INTRO_FILM = "EmbermarchIntro.webm";
 constexpr double TENT_LIFT_SECONDS = 0.75;
 constexpr double CAMP_FIRE_WALK_DELAY = 0.5;
-constexpr double SUB_VIEW_LIFT_SECONDS = 0.75;
 
 // The beggar's idle: he sways twice over its first frames and twice over its last, and once
 // over those between.

@@ -25,6 +25,9 @@ public:
     void customActivity(std::string_view what) override;
 
 private:
+    /// A sub-view clears more slowly than it darkens.
+    static constexpr double SUB_VIEW_LIFT_SECONDS = 0.75;
+
     using Step = void (Level01::*)();
     using Steps = std::map<std::string_view, Step>;
 

@@ -184,7 +184,7 @@ void Level01::bellGameWon() {
     const auto closed = [this] {
         dropVeil({this, [this] {
                       hitTheBellGame_->visible = false;
-                      liftVeil(VEIL_SECONDS);
+                      liftVeil(SUB_VIEW_LIFT_SECONDS);
                   }});
     };
     callDialog("ringTheBellPuzzleWin-Level01", 0, {this, closed});
