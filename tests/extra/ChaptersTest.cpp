@@ -1,6 +1,8 @@
 #include "extra/first/Flags.hpp"
+#include "extra/first/cube/TovaniGlimmerbox.hpp"
 #include "platform/display/TextField.hpp"
 #include "playtest/Script.hpp"
+#include "playtest/solvers/MiniGames.hpp"
 #include "support/Support.hpp"
 
 namespace larkmoor {
@@ -11,6 +13,8 @@ constexpr int COFFEE_GIVEN = 11;
 constexpr int DRAWER_UNLOCKED = 20;
 constexpr int PLUNGER_USED = 24;
 constexpr int OUT_OF_THE_CELL = 26;
+constexpr int LOCKER_OPEN = 27;
+constexpr int REMOTE_TAKEN = 31;
 constexpr int SECOND_TALK_IN_THE_WORKSHOP = 33;
 
 /// From the games menu into the first room, and the ways that these tests take from there.
@@ -142,6 +146,44 @@ TEST_F(Chapters, TheOldHandCanBeAskedForHisPuzzleAgainUntilItIsSolved) {
         solve matchsticks
         await Scrivania_arrow
         expect not reachable carcerato02guarda_move)");
+}
+
+TEST_F(Chapters, ThePuzzleWindowsCloseAndOpenAgainAsTheyWereLeft) {
+    const auto closeAndReopen = [this](const std::string& window, const std::string& opener) {
+        play("tap " + window + "/_Close\n wait 1");
+        EXPECT_EQ(game.find("inventarioMC").position().x, 0) << window;
+        play("tap " + opener);
+    };
+    walkSteps("chapters", LOCKER_OPEN);
+    game.restart();
+    play(std::string(ENTER) + "go landing\n tap Level02_computing\n await _cubePuzzle/pauseButton");
+    const auto& cube = game.find<TovaniGlimmerbox>("_cubePuzzle");
+    game.waitUntil([this] { return !game.shows("stageCard"); }, "the stage's name");
+    playtest::rollCube(game,
+                       playtest::rollsBetween(cube.player().node(), cube.surfaces().goal())[0]);
+    const auto* rolledTo = &cube.player().node();
+    closeAndReopen("Level02_Computer", "Level02_computing");
+    EXPECT_EQ(&cube.player().node(), rolledTo);
+    play(R"(
+        solve cube-puzzle
+        tap Level02_riddle
+        await PuzzleFlipCards)");
+    closeAndReopen("Level02_Puzzle", "Level02_riddle");
+    play("solve memory");
+
+    game.restart();
+    walkSteps("chapters", REMOTE_TAKEN - LOCKER_OPEN - 2);
+    game.restart();
+    play(std::string(ENTER) + R"(
+        go landing
+        tap Level04_computing
+        tap otto
+        tap zero
+        tap sei
+        tap uno
+        await VertexShapeMovePuzzle_Lev01)");
+    closeAndReopen("Level04_Computer", "Level04_computing");
+    play("expect reachable VertexShapeMovePuzzle_Lev01\n expect not reachable otto");
 }
 
 TEST_F(Chapters, TheLockerTakesFiveZeroSixThreeInBlocksOfFour) {
