@@ -96,6 +96,26 @@ TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
     }
 }
 
+TEST_F(Drawing, AnOpaquePictureCutToAWindowHidesWhatLiesBehindItOnlyWithinTheWindow) {
+    Container& behind = addBox(stage(), "behind", {280, 120, 60, 40}, BLUE);
+    Container& holder = stage().addChild(std::make_shared<Container>());
+    const auto solid = std::make_shared<Bitmap>(400, 300);
+    solid->data->fill(solid->data->rect(), RED);
+    holder.addChild(solid);
+    holder.window = Rect{100.5, 100.5, 200, 100};
+
+    Screen screen(800, 450);
+    screen.update();
+    for (const double x : {285, 290, 120}) { // across the window's edge, and then within it
+        behind.moveTo({x, 120});
+        screen.update();
+        Screen afresh(800, 450);
+        afresh.update();
+        EXPECT_LT(difference(screen.surface(), afresh.surface(), afresh.surface().rect()), 0.0001)
+            << x;
+    }
+}
+
 TEST_F(Drawing, EffectsOnAnObject) {
     using Effect = void (*)(Container&);
     const std::vector<std::tuple<Effect, std::uint32_t, std::uint32_t>> insideAndBeside{

@@ -1,7 +1,5 @@
 #include "playtest/FrameMeter.hpp"
 
-#include "platform/graphics/Surface.hpp"
-
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -23,25 +21,25 @@ double percentile(std::vector<double> values, double share) {
     return values.empty() ? 0 : values[std::size_t(share * double(values.size() - 1))];
 }
 
-double timeOneBlend(int width, int height) {
-    const Surface veil(width, height);
-    std::ranges::fill(veil.pixels(), premultiplied(0x80406080));
-    const Surface screen(width, height);
-    std::ranges::fill(screen.pixels(), 0xff204060);
-    std::vector<double> times(101);
+} // namespace
+
+FrameMeter::FrameMeter(int width, int height) : veil_(width, height), screen_(width, height) {
+    std::ranges::fill(veil_.pixels(), premultiplied(0x80406080));
+    std::ranges::fill(screen_.pixels(), 0xff204060);
+}
+
+/// The middle one of a few, so that it is neither the first after a frame nor one that was cut off.
+double FrameMeter::timeOneBlend() const {
+    std::vector<double> times(3);
     std::ranges::generate(times, [&] {
         return millisecondsFor([&] {
-            Painter painter(screen);
-            painter.setSource(veil, {});
+            Painter painter(screen_);
+            painter.setSource(veil_, {});
             cairo_paint(painter.cairo());
         });
     });
     return percentile(times, 0.5);
 }
-
-} // namespace
-
-FrameMeter::FrameMeter(int width, int height) : blend_(timeOneBlend(width, height)) {}
 
 void FrameMeter::time(const std::function<bool()>& frame) {
     bool drew = false;
@@ -49,7 +47,9 @@ void FrameMeter::time(const std::function<bool()>& frame) {
     ++frames_;
     worst_ = std::max(worst_, milliseconds);
     if (drew) {
-        drawn_.push_back(milliseconds);
+        const double blend = timeOneBlend();
+        blends_.push_back(blend);
+        drawn_.push_back(milliseconds / blend);
     }
 }
 
@@ -58,9 +58,9 @@ FrameMeter::Figures FrameMeter::figures() const {
     getrusage(RUSAGE_SELF, &usage);
     return {.frames = frames_,
             .drawn = int(drawn_.size()),
-            .blendMilliseconds = blend_,
-            .median = percentile(drawn_, 0.5) / blend_,
-            .percentile99 = percentile(drawn_, 0.99) / blend_,
+            .blendMilliseconds = percentile(blends_, 0.5),
+            .median = percentile(drawn_, 0.5),
+            .percentile99 = percentile(drawn_, 0.99),
             .worstMilliseconds = worst_,
             .peakMegabytes = double(usage.ru_maxrss) / 1024};
 }

@@ -109,11 +109,38 @@ private:
 } // namespace
 
 Rect DrawItem::cover() const {
-    const bool isSolid = content && content->isOpaque() && alpha == 1 && projection.isAffine() &&
-                         projection.matrix.isUpright();
+    if (!content) {
+        return coverOfWindow();
+    }
+    const bool isSolid =
+        content->isOpaque() && alpha == 1 && projection.isAffine() && projection.matrix.isUpright();
     // A pixel is painted if its centre is inside; the margin settles the ties.
     return isSolid ? projection.map(content->bounds()).moved(offset).grown(-0.01).rounded()
                    : Rect{};
+}
+
+/// A group that only cuts its items to a window hides what its largest cover hides inside the
+/// window's whole pixels.
+Rect DrawItem::coverOfWindow() const {
+    const bool isCutOnly = window && !mask && !glow && !colourTransform && blend == Blend::Normal &&
+                           projection.isAffine() && projection.matrix.isUpright();
+    if (!isCutOnly) {
+        return {};
+    }
+    Rect largest;
+    for (const DrawItem& item : items) {
+        if (const Rect inner = item.cover();
+            inner.width * inner.height > largest.width * largest.height) {
+            largest = inner;
+        }
+    }
+    const Rect cut = projection.map(*window).moved(offset);
+    const Point least{std::ceil(cut.x), std::ceil(cut.y)};
+    const Point most{std::floor(cut.right()), std::floor(cut.bottom())};
+    if (largest.empty() || least.x >= most.x || least.y >= most.y) {
+        return {};
+    }
+    return largest.intersected(Rect::between(least, most));
 }
 
 DrawList flatten(const DisplayObject& root, const View& view) {

@@ -30,6 +30,7 @@ struct DrawItem {
 
     /// The pixels that it hides entirely.
     Rect cover() const;
+    Rect coverOfWindow() const;
 
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

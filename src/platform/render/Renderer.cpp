@@ -42,6 +42,10 @@ void Renderer::draw(const DrawList& list, const Surface& target, const Rect& are
     const auto topmostCover = std::find_if(list.rbegin(), list.rend(), covers);
     if (topmostCover != list.rend()) {
         const auto first = std::prev(topmostCover.base());
+        if (!first->content) { // a window, whose own cover paints over whatever lies there now
+            drawItems({first, list.end()}, painter, area);
+            return;
+        }
         cairo_set_operator(painter.cairo(),
                            CAIRO_OPERATOR_SOURCE); // a copy is quicker than a blend
         drawContent(*first, painter, area);

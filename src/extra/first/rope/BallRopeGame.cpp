@@ -28,8 +28,7 @@ BallRopeGame::BallRopeGame(Callback won, Callback lost)
       rope_(std::make_shared<Shape>()), ball_(rope::drawBall()),
       scoreText_(makeText(16, {0x00ffff})) {
     window = STAGE_RECT;
-    addChild(std::make_shared<Shape>(STAGE_RECT, BLACK));
-    addChild(scrolling_);
+    addChild(scrolling_); // the view never leaves the map
     scrolling_->addChild(rope::drawMap());
     scrolling_->addChild(rope::CreateGoalGraphic()).moveTo(rope::centreOf(rope::Cell::Goal));
     scrolling_->addChild(rope_);

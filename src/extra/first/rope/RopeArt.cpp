@@ -36,7 +36,7 @@ struct MapPaths {
 
 } // namespace
 
-std::shared_ptr<Shape> drawMap() {
+std::shared_ptr<Bitmap> drawMap() {
     MapPaths paths;
     for (int row = 0; row < MAP_NUM_Y; ++row) {
         for (int column = 0; column < MAP_NUM_X; ++column) {
@@ -47,11 +47,15 @@ std::shared_ptr<Shape> drawMap() {
             }
         }
     }
-    const auto map = std::make_shared<Shape>();
-    map->fill(paths.walls, Colour{0x444444});
-    map->fill(paths.joints, Colour{0x2c2c2c});
-    map->fill(paths.ledges, Colour{0x7c7c7c});
-    map->stroke(paths.hooks, WHITE, 8, Cap::None);
+    Shape art;
+    art.fill(paths.walls, Colour{0x444444});
+    art.fill(paths.joints, Colour{0x2c2c2c});
+    art.fill(paths.ledges, Colour{0x7c7c7c});
+    art.stroke(paths.hooks, WHITE, 8, Cap::None);
+    constexpr double AS_THE_COMPUTER_SHOWS_IT = BitmapData::SHARP * 0.8;
+    const auto map = std::make_shared<Bitmap>(MAP_W, MAP_H, AS_THE_COMPUTER_SHOWS_IT);
+    map->data->fill(map->data->rect(), BLACK);
+    map->data->draw(art);
     return map;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "extra/first/rope/Player.hpp"
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
 
 /// What the rope game draws itself.
 namespace larkmoor::rope {
 
-/// The walls and hooks, on a clear ground.
-std::shared_ptr<Shape> drawMap();
+/// The walls and hooks on black, drawn once into a picture as large as the map.
+std::shared_ptr<Bitmap> drawMap();
 /// The ring round the chosen hook, and the rope if it is held.
 void drawRope(Shape& drawing, const Player& player);
 
