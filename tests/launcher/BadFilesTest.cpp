@@ -1,6 +1,8 @@
 #include "platform/services/Store.hpp"
 #include "support/Support.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace larkmoor {
 namespace {
 
@@ -36,17 +38,46 @@ struct BadStore {
     std::string keptAside{};
 };
 
+using Damage = void (ScratchAssets::*)(const std::string&) const;
+
+struct BadAsset {
+    std::string file;
+    Damage damage;
+    /// The main store, on which taps reach the file.
+    std::string progress;
+    std::string play;
+    /// Claims after the taps, on the damaged file and on the whole one.
+    std::string damaged;
+    std::string whole;
+};
+
 struct BadFiles : GameTest {
     fs::path fileOf(const std::string& store) const { return Store::fileFor(data.path(), store); }
 
-    void startOn(const BadStore& store) {
+    /// Every key of every store.
+    std::map<std::string, nlohmann::json> saves() const {
+        std::map<std::string, nlohmann::json> all;
+        for (const auto& entry : fs::directory_iterator(data.path())) {
+            if (entry.path().extension() == ".json") {
+                const auto store = nlohmann::json::parse(readFile(entry));
+                for (const auto& [key, value] : store.items()) {
+                    all[entry.path().stem().string() + ' ' + key] = value;
+                }
+            }
+        }
+        return all;
+    }
+
+    /// Starts the game again on a store beside a main store that has passed the cell's guard.
+    void startOn(const std::string& name, const std::string& contents,
+                 const std::string& goodCopy = {}) {
         for (const auto& entry : fs::directory_iterator(data.path())) {
             fs::remove(entry);
         }
         replaceFile(fileOf("Larkmoor_Avanzamenti"), R"({"LEV01_GUARDIA_CHIAMATA": true})");
-        replaceFile(fileOf(store.name), store.contents);
-        if (!store.goodCopy.empty()) {
-            replaceFile(fileOf(store.name).string() + ".good", store.goodCopy);
+        replaceFile(fileOf(name), contents);
+        if (!goodCopy.empty()) {
+            replaceFile(fileOf(name).string() + ".good", goodCopy);
         }
         game.restart();
     }
@@ -126,13 +157,82 @@ TEST_F(BadFiles, AStoreIsNamedInTheLogAndPlayGoesOnAndWhatItHeldIsKept) {
     };
     for (const BadStore& store : stores) {
         SCOPED_TRACE(store.contents);
-        startOn(store);
+        startOn(store.name, store.contents, store.goodCopy);
         EXPECT_THAT(logOf([&] { play(store.play); }), HasSubstr(store.named));
         const fs::path aside = fileOf(store.name).string() + ".damaged-1";
         EXPECT_EQ(fs::exists(aside), !store.keptAside.empty());
         if (fs::exists(aside)) {
             EXPECT_THAT(readFile(aside), HasSubstr(store.keptAside));
         }
+    }
+}
+
+TEST_F(BadFiles, AnAssetThatCannotBeReadIsNamedInTheLogAndTheSaveStaysAsItWas) {
+    const std::string adventure(INTO_THE_ADVENTURE);
+    const std::string menu = "await _arrowSelectGameLEFT";
+    const std::string cell =
+        R"({"ACTIVE_ICONS": ["cassetta", "cartaigienica", "asciugamano", "poster", "smartphone"],
+            "LEV01_ASCIUGAMANO_TROVATO": true, "LEV01_BARRA_TROVATA": true,
+            "LEV01_CARTA_IGIENICA_TROVATA": true, "LEV01_CASSETTA_TROVATA": true,
+            "LEV01_GUARDIA_CHIAMATA": true, "LEV01_GUARDIA_COLPITA": true,
+            "LEV01_SMARTPHONE_TROVATO": true, "LEV01_TAZZA_TROVATA": true})";
+    // The extra chapters' second room, with its locker open.
+    const std::string landing = R"({
+         "LEV01EXTRA01_ALLUMINIO_PRESO": true, "LEV01EXTRA01_BASTONE_PRESO": true,
+         "LEV01EXTRA01_BATTERIE_PRESE": true, "LEV01EXTRA01_CAFFEBUSTA_PRESA": true,
+         "LEV01EXTRA01_CASSETTO_APERTO": true, "LEV01EXTRA01_CELLA_BLOCCATA": true,
+         "LEV01EXTRA01_CHIAVI_PRESE": true, "LEV01EXTRA01_DOORTOOL_PRESO": true,
+         "LEV01EXTRA01_INTRO_DIALOG": true, "LEV01EXTRA01_MANHOLE_OPEN": true,
+         "LEV01EXTRA01_MATCHESPUZZLE_COMPLETED": true, "LEV01EXTRA01_MOKAAPERTA_PRESA": true,
+         "LEV01EXTRA01_MOKAHOT_PRESA": true, "LEV01EXTRA01_MOKA_FORNELLO": true,
+         "LEV01EXTRA01_NEWSPAPER_BRUTO": true, "LEV01EXTRA01_NEWSPAPER_PRESO": true,
+         "LEV01EXTRA01_RADIO_SPOSTATA": true, "LEV01EXTRA01_SLIDEPUZZLE_SOLVED": true,
+         "LEV01EXTRA01_SPAZZOLINO_PRESO": true, "LEV01EXTRA01_STURALAVANDINI_USATO": true,
+         "LEV01EXTRA01_TAZZACAFFE_DATA": true, "LEV01EXTRA01_TAZZINA_PRESA": true,
+         "LEV01EXTRA01_VENTOSA_PRESA": true, "LEV02EXTRA01_ARMADIETTO_APERTO": true,
+         "LEV01_GUARDIA_CHIAMATA": true})";
+    const std::string options = "tap gearIcon\n wait 0.7\n";
+    const std::vector<BadAsset> assetFiles{
+        // A room of the adventure, and a sheet that the adventure brings along.
+        {"Level02_frame01.movie", &ScratchAssets::garble, cell, adventure + "tap Level02_ArrowOut",
+         menu, "await Level02_code"},
+        {"library/scenes/corridor.movie", &ScratchAssets::remove, cell, "wait 1.5\n tap _lkMenuBtn",
+         menu, "tap _originalBTN\n tap Level02_ArrowOut\n await Level02_code"},
+        {"Help.movie", &ScratchAssets::cutOff, cell, adventure + options + "tap _infoIcon", menu,
+         "await _closeHelp"},
+        {"CrossPromo.movie", &ScratchAssets::remove, cell, adventure + options + "tap _moreGames",
+         menu, "await close_CrossProm"},
+        // A sound or a portrait that cannot be played or shown is left out.
+        {"sounds/PickSound.mp3", &ScratchAssets::garble, R"({"LEV01_GUARDIA_CHIAMATA": true})",
+         adventure + "tap asciugamano_barra_pick\n wait 1",
+         "expect saved Larkmoor_Avanzamenti LEV01_ASCIUGAMANO_TROVATO", "expect heard PickSound"},
+        {"dialogs/introPrisoner_right.png", &ScratchAssets::cutOff, "{}",
+         "wait 1.5\n tap _lkMenuBtn\n dialog", "await poster_pick", "await poster_pick"},
+        // The puzzle without its picture sheet can still be closed, and skipped in time.
+        {"gameGUI.png", &ScratchAssets::cutOff, landing,
+         std::string(INTO_THE_CHAPTERS) + "tap Sbarre_arrow\n tap Level02_ArrowOut\n"
+                                          "tap Level02_computing\n wait 1",
+         "expect not shown _cubePuzzle/pauseButton\n tap _Close\n await Level02_computing",
+         "expect shown _cubePuzzle/pauseButton"},
+        {"Cellarwick/levels/Larkmoor3_GUI.movie", &ScratchAssets::garble,
+         R"({"LEV01_GUARDIA_CHIAMATA": true})", std::string(INTO_CELLARWICK), menu,
+         "await helpIcon"},
+    };
+    for (const BadAsset& asset : assetFiles) {
+        SCOPED_TRACE(asset.file);
+        const std::string whole = readFile(assets / asset.file);
+        startOn("Larkmoor_Avanzamenti", asset.progress);
+        const auto saved = saves();
+        (assets.*asset.damage)(asset.file);
+        EXPECT_THAT(logOf([&] { play(asset.play + "\n" + asset.damaged); }), HasSubstr(asset.file));
+        for (const auto& [key, value] : saved) {
+            EXPECT_EQ(saves()[key], value) << key;
+        }
+
+        replaceFile(assets / asset.file, whole);
+        game.restart();
+        EXPECT_THAT(logOf([&] { play(asset.play + "\n" + asset.whole); }),
+                    Not(HasSubstr(asset.file)));
     }
 }
 
