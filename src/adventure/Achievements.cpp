@@ -5,6 +5,7 @@
 #include "adventure/LevelContainer.hpp"
 #include "adventure/Levels.hpp"
 #include "launcher/Loading.hpp"
+#include "platform/core/Log.hpp"
 
 namespace larkmoor::Achievements {
 
@@ -24,6 +25,16 @@ std::string_view iconsKey() {
 void save(std::string_view key, const Store::Value& value) {
     savedAchievements().set(key, value);
     savedAchievements().flush();
+}
+
+/// None unless the store holds a score above 0: from nothing, doubling would never give more.
+std::optional<std::int32_t> storedScore() {
+    const auto score = savedAchievements().integer(StoreKey::PLAYER_SCORE);
+    if (score && *score <= 0) {
+        logLine("The saved {} is {}; it counts as unset", StoreKey::PLAYER_SCORE, *score);
+        return std::nullopt;
+    }
+    return score;
 }
 
 } // namespace
@@ -51,8 +62,14 @@ void saveIcons() {
 }
 
 void setUpRegisteredIcons() {
-    game()._inventario->setActiveIcons(
-        savedAchievements().list(iconsKey()).value_or(Store::List{}));
+    Inventario& column = *game()._inventario;
+    const Store::List items = savedAchievements().list(iconsKey()).value_or(Store::List{});
+    column.setActiveIcons(items);
+    for (const std::string& item : items) {
+        if (!column.holds(item)) {
+            logLine("The saved {} hold \"{}\", which is no item of the game's", iconsKey(), item);
+        }
+    }
 }
 
 void reset() {
@@ -68,12 +85,11 @@ bool getConsent() {
 }
 
 void setUpScoreAchieved(std::int32_t score) {
-    const auto stored = savedAchievements().integer(StoreKey::PLAYER_SCORE);
-    save(StoreKey::PLAYER_SCORE, score != 0 ? score : stored.value_or(FIRST_SCORE));
+    save(StoreKey::PLAYER_SCORE, score > 0 ? score : storedScore().value_or(FIRST_SCORE));
 }
 
 std::int32_t getScoreAchieved() {
-    return savedAchievements().integer(StoreKey::PLAYER_SCORE).value_or(0);
+    return storedScore().value_or(0);
 }
 
 void setUpLKlevelAchieved(std::string_view rank) {

@@ -24,7 +24,7 @@ void reset();
 void setConsent(bool agreed);
 bool getConsent();
 
-/// Seeds a missing score with 50, and then saves `score` unless it is 0.
+/// Seeds a score that is missing or not above 0 with 50, and then saves `score` if it is above 0.
 void setUpScoreAchieved(std::int32_t score = 0);
 std::int32_t getScoreAchieved();
 void setUpLKlevelAchieved(std::string_view rank);

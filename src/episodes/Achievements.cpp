@@ -2,6 +2,7 @@
 
 #include "episodes/Main.hpp"
 #include "launcher/Loading.hpp"
+#include "platform/core/Log.hpp"
 
 namespace larkmoor::episodes {
 
@@ -9,7 +10,14 @@ Achievements::Achievements(Main& main)
     : main_(main), store_(run().store(main.tables.name + "_Avanzamenti")) {}
 
 void Achievements::init() const {
-    main_.inventory->setActiveIcons(store_.list(StoreKey::ACTIVE_ICONS).value_or(Store::List{}));
+    const Store::List items = store_.list(StoreKey::ACTIVE_ICONS).value_or(Store::List{});
+    main_.inventory->setActiveIcons(items);
+    for (const std::string& item : items) {
+        if (main_.inventory->heldIcon(item) == nullptr) {
+            logLine("The saved {} of {} hold \"{}\", which is no item of the episode's",
+                    StoreKey::ACTIVE_ICONS, main_.tables.name, item);
+        }
+    }
 }
 
 bool Achievements::has(ProgressFlag flag) const {

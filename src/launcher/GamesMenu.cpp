@@ -3,6 +3,7 @@
 #include "launcher/Loading.hpp"
 #include "launcher/Outreach.hpp"
 #include "launcher/ProgressStore.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/time/Clock.hpp"
@@ -90,8 +91,14 @@ void GamesMenu::showAchievementUserLev() {
     Clip& badge = menu_.child("_levelAchieved");
     badge.visible = rank.has_value();
     if (rank) {
+        bool isKnown = false;
         for (const auto& emblem : badge.child("_iconContainer").children()) {
             emblem->visible = emblem->name == *rank;
+            isKnown = isKnown || emblem->visible;
+        }
+        if (!isKnown) {
+            logLine("The saved {} \"{}\" is no rank of the game's: it shows without an emblem",
+                    StoreKey::LK_LEVEL_ACHIEVED, *rank);
         }
         std::ranges::replace(*rank, '_', ' ');
         badge.child<TextField>("_info").setText(*rank);

@@ -47,6 +47,32 @@ TEST_F(Stores, KeepFourKindsOfValueAndKeysThatTheyDoNotKnow) {
     EXPECT_TRUE(Store(file).empty());
 }
 
+TEST_F(Stores, NameAValueOfAnotherKindOnceAndKeepTheFileBeforeReplacingIt) {
+    const std::string before =
+        R"({"ITEMS": ["tazza", 5], "ROOM": 3, "SCORE": "25600", "HUGE": 99999999999})";
+    replaceFile(file, before);
+    Store store(file);
+    const auto read = [&] {
+        EXPECT_EQ(store.list("ITEMS"), Store::List{"tazza"});
+        EXPECT_FALSE(store.text("ROOM") || store.integer("SCORE") || store.integer("HUGE"));
+    };
+    const std::string log = logOf(read);
+    for (const std::string key : {"ITEMS", "ROOM", "SCORE", "HUGE"}) {
+        EXPECT_THAT(log, HasSubstr(file.string() + ": " + key + " holds ")) << key;
+    }
+    EXPECT_EQ(logOf(read), "") << "one line for each key is enough";
+
+    store.set("ROOM", std::string("Level02"));
+    store.set("SCORE", 7);
+    EXPECT_THAT(logOf([&] { store.flush(); }), HasSubstr(file.string() + ".damaged-1"));
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), before);
+    EXPECT_EQ(Store(file).text("ROOM"), "Level02");
+
+    store.set("SCORE", 8);
+    EXPECT_EQ(logOf([&] { store.flush(); }), "") << "replacing a value of its own kind is usual";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
+}
+
 TEST_F(Stores, SetAGarbledFileAsideAndGoOnWithTheLastGoodCopy) {
     save(7);
     int count = 0;

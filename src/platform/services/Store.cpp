@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <type_traits>
 #include <utility>
 
 namespace larkmoor {
@@ -14,9 +17,47 @@ using nlohmann::json;
 
 namespace {
 
+constexpr int MOST_KEPT = 1000;
+
 bool isThere(const fs::path& file) {
     std::error_code ignored;
     return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+}
+
+fs::path asideName(const fs::path& file, int number) {
+    return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+/// In the order of `Store::Value`.
+constexpr std::array<std::string_view, std::variant_size_v<Store::Value>> KINDS{
+    "true or false", "a whole number", "a text", "a list of texts"};
+constexpr std::size_t FLAG = 0;
+constexpr std::size_t NUMBER = 1;
+constexpr std::size_t TEXT = 2;
+constexpr std::size_t LIST = 3;
+constexpr std::size_t OTHER_KIND = KINDS.size();
+static_assert(std::is_same_v<std::variant_alternative_t<LIST, Store::Value>, Store::List>);
+
+/// Its index in `Store::Value`, or OTHER_KIND.
+std::size_t kindOf(const json& value) {
+    if (value.is_boolean()) {
+        return FLAG;
+    }
+    if (value.is_number_integer()) {
+        const bool fits = value.get<double>() >= INT32_MIN && value.get<double>() <= INT32_MAX;
+        return fits ? NUMBER : OTHER_KIND;
+    }
+    if (value.is_string()) {
+        return TEXT;
+    }
+    const bool isList = value.is_array() && std::ranges::all_of(value, &json::is_string);
+    return isList ? LIST : OTHER_KIND;
+}
+
+std::string shortly(const json& value) {
+    constexpr std::size_t MOST_SHOWN = 60;
+    const std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.size() > MOST_SHOWN ? text.substr(0, MOST_SHOWN) + "..." : text;
 }
 
 } // namespace
@@ -54,9 +95,8 @@ bool Store::adopt(const fs::path& file) {
 }
 
 void Store::setAside(const fs::path& file, const std::string& reason) {
-    constexpr int MOST_KEPT = 1000;
     for (int number = 1; number <= MOST_KEPT; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        const fs::path aside = asideName(file, number);
         if (!isThere(aside) && std::rename(file.c_str(), aside.c_str()) == 0) {
             logLine("Cannot read {}: {}. It is now {}", file.string(), reason, aside.string());
             return;
@@ -74,35 +114,42 @@ bool Store::has(std::string_view key) const {
     return data_->contains(key);
 }
 
-const json& Store::valueOf(std::string_view key) const {
-    static const json NONE;
-    return has(key) ? data_->at(key) : NONE;
+const json* Store::valueOf(std::string_view key, std::size_t kind) const {
+    const auto found = data_->find(key);
+    if (found == data_->end()) {
+        return nullptr;
+    }
+    // A list keeps its texts, whatever else it holds.
+    const bool usable = kindOf(*found) == kind || (kind == LIST && found->is_array());
+    if (kindOf(*found) != kind && reported_.emplace(key).second) {
+        logLine("{}: {} holds {}, not {}; {}", file_.string(), key, shortly(*found), KINDS.at(kind),
+                usable ? "only its texts count" : "it counts as unset");
+    }
+    return usable ? &*found : nullptr;
 }
 
 std::optional<bool> Store::boolean(std::string_view key) const {
-    const json& value = valueOf(key);
-    return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+    const json* value = valueOf(key, FLAG);
+    return value != nullptr ? std::optional(value->get<bool>()) : std::nullopt;
 }
 
 std::optional<std::int32_t> Store::integer(std::string_view key) const {
-    const json& value = valueOf(key);
-    const bool fits = value.is_number_integer() && value.get<double>() >= INT32_MIN &&
-                      value.get<double>() <= INT32_MAX;
-    return fits ? std::optional(value.get<std::int32_t>()) : std::nullopt;
+    const json* value = valueOf(key, NUMBER);
+    return value != nullptr ? std::optional(value->get<std::int32_t>()) : std::nullopt;
 }
 
 std::optional<std::string> Store::text(std::string_view key) const {
-    const json& value = valueOf(key);
-    return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+    const json* value = valueOf(key, TEXT);
+    return value != nullptr ? std::optional(value->get<std::string>()) : std::nullopt;
 }
 
 std::optional<Store::List> Store::list(std::string_view key) const {
-    const json& value = valueOf(key);
-    if (!value.is_array()) {
+    const json* value = valueOf(key, LIST);
+    if (value == nullptr) {
         return std::nullopt;
     }
     List texts;
-    for (const json& entry : value) {
+    for (const json& entry : *value) {
         if (entry.is_string()) {
             texts.push_back(entry.get<std::string>());
         }
@@ -111,7 +158,28 @@ std::optional<Store::List> Store::list(std::string_view key) const {
 }
 
 void Store::set(std::string_view key, const Value& value) {
+    if (const auto found = data_->find(key);
+        found != data_->end() && kindOf(*found) != value.index()) {
+        replacedOtherKind_ = true;
+    }
     std::visit([&](const auto& held) { (*data_)[key] = held; }, value);
+}
+
+void Store::keepAside() {
+    if (!isThere(file_)) {
+        return;
+    }
+    for (int number = 1; number <= MOST_KEPT; ++number) {
+        std::error_code failed;
+        if (const fs::path aside = asideName(file_, number);
+            !isThere(aside) && fs::copy_file(file_, aside, failed)) {
+            logLine("{} had values of another kind, which are now replaced. It is kept as {}",
+                    file_.string(), aside.string());
+            return;
+        }
+    }
+    logLine("{} had values of another kind, which are now replaced. It cannot be kept",
+            file_.string());
 }
 
 void Store::flush() {
@@ -119,6 +187,9 @@ void Store::flush() {
     try {
         if (blocked_) {
             throw FileError("that would overwrite what could not be read");
+        }
+        if (std::exchange(replacedOtherKind_, false)) {
+            keepAside();
         }
         replaceFile(file_, contents);
         replaceFile(copy_, contents);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +16,8 @@ namespace larkmoor {
 /// Keys and values that survive restarts: one JSON file, and beside it the last good copy.
 ///
 /// A file that cannot be read is set aside and the copy takes its place. Keys that the game does
-/// not know are kept. A value of another kind than the one asked for reads as none.
+/// not know are kept. A value of another kind than the one asked for reads as none, with a line in
+/// the log; before a flush replaces such a value, the file as it was is copied aside.
 class Store {
 public:
     using List = std::vector<std::string>;
@@ -44,7 +46,9 @@ public:
     void clear();
 
 private:
-    const nlohmann::json& valueOf(std::string_view key) const;
+    /// Null, with a line in the log the first time, unless the key holds that kind of value.
+    const nlohmann::json* valueOf(std::string_view key, std::size_t kind) const;
+    void keepAside();
     bool adopt(const std::filesystem::path& file);
     void setAside(const std::filesystem::path& file, const std::string& reason);
 
@@ -53,6 +57,9 @@ private:
     std::unique_ptr<nlohmann::json> data_;
     /// A file that could neither be read nor set aside is in the way.
     bool blocked_ = false;
+    /// A value of another kind has been replaced since the last flush.
+    bool replacedOtherKind_ = false;
+    mutable std::set<std::string, std::less<>> reported_;
 };
 
 } // namespace larkmoor
