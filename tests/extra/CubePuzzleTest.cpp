@@ -104,9 +104,13 @@ TEST_F(CubePuzzle, AllFifteenStagesAreSolvedByPressesAndTheEndIsAnnouncedOnce) {
         ASSERT_FALSE(game.shows("stageCard"));
     }
     EXPECT_EQ(heard, 0);
+    bool resultWasUp = false;
+    container->listen(PUZZLE_PERSPECTIVE_COMPLETED,
+                      {this, [&] { resultWasUp = game.shows("firstEntry"); }});
     playtest::solveCubeStage(game);
     game.wait(5);
     EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(resultWasUp) << "the window shuts before the last result comes up";
 
     EXPECT_TRUE(game.showsText("First Stage"));
     game.tap("firstEntry");
@@ -156,6 +160,31 @@ TEST_F(CubePuzzle, ThePauseMenuFreezesARollAndRestartLeavesTheCubeAtRest) {
     EXPECT_FALSE(isAtStart()) << "the finger had slid off";
     game.tap(restart);
     EXPECT_TRUE(isAtStart() && !puzzle->player().isRolling() && !game.shows("stageCard"));
+}
+
+TEST_F(CubePuzzle, AnEntryLetsGoOfAFingerThatSlidesMoreThanHalfAGapInWholeUnits) {
+    // "Restart" spans heights 215 to 279 of the view, a tenth more while it is pressed.
+    const auto slide = [&](double from, double to) {
+        game.tap(game.await("pauseButton"));
+        game.waitFrame();
+        input().press(inView(232.5, from));
+        input().move(inView(232.5, to));
+        input().move(inView(232.5, to));
+        input().release(inView(232.5, to));
+        game.waitFrame();
+        const bool restarted = !game.showsText("Menu");
+        if (!restarted) {
+            game.tap("firstEntry");
+            game.waitFrame();
+        }
+        return restarted;
+    };
+    hold(firstStrip(), 1);
+    game.wait(1);
+    ASSERT_FALSE(isAtStart());
+    EXPECT_FALSE(slide(216.2, 278.5)) << "61.8 units";
+    EXPECT_TRUE(slide(216.2, 277.9)) << "60.8 units, once cut to a whole unit";
+    EXPECT_TRUE(isAtStart());
 }
 
 TEST_F(CubePuzzle, ADoubleTapGoesOnOneStageWhichASecondSetUpTakesOver) {

@@ -3,6 +3,7 @@
 #include "platform/display/TextField.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace larkmoor::glimmerbox {
@@ -63,7 +64,9 @@ void Popup_Scroll::OnMouseDown() {
 }
 
 void Popup_Scroll::OnMouseMove() {
-    const bool isSwipe = std::abs(std::exchange(lastY_, pointer().y) - pressY_) > CONTENT_GAP / 2;
+    // Below the title band the finger's height is counted in whole units.
+    const double y = HEADER + std::trunc(pointer().y - HEADER);
+    const bool isSwipe = std::abs(std::exchange(lastY_, y) - pressY_) > CONTENT_GAP / 2;
     for (Button* button : buttons_) {
         button->pressed &= !isSwipe && button->IsRectIn();
     }

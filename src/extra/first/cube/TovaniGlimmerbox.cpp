@@ -212,10 +212,12 @@ void TovaniGlimmerbox::OnGoal() {
     if (const std::string again = textOf(Text::PlayAgain); !isLast && !again.empty()) {
         entries.push_back({again, {this, &TovaniGlimmerbox::Reset}});
     }
-    Push(std::make_shared<Popup_Scroll>(*images_, textOf(Text::Clear), std::move(entries)));
+    auto result = std::make_shared<Popup_Scroll>(*images_, textOf(Text::Clear), std::move(entries));
+    // The room shuts the window at once, so the last result is never seen.
     if (isLast) {
         LevelContainerExtra::getInstance()->dispatch(PUZZLE_PERSPECTIVE_COMPLETED);
     }
+    Push(result);
 }
 
 void TovaniGlimmerbox::nextStage() {
