@@ -43,11 +43,14 @@ double timeOneBlend(int width, int height) {
 
 FrameMeter::FrameMeter(int width, int height) : blend_(timeOneBlend(width, height)) {}
 
-void FrameMeter::time(const std::function<bool()>& frame) {
+void FrameMeter::time(const std::function<bool()>& frame,
+                      const std::function<bool()>& showsLoading) {
+    const bool loadingBefore = showsLoading();
     bool drew = false;
     const double milliseconds = millisecondsFor([&] { drew = frame(); });
     ++frames_;
-    worst_ = std::max(worst_, milliseconds);
+    double& worst = loadingBefore || showsLoading() ? worstLoading_ : worst_;
+    worst = std::max(worst, milliseconds);
     if (drew) {
         drawn_.push_back(milliseconds);
     }
@@ -61,6 +64,7 @@ FrameMeter::Figures FrameMeter::figures() const {
             .blendMilliseconds = blend_,
             .median = percentile(drawn_, 0.5) / blend_,
             .percentile99 = percentile(drawn_, 0.99) / blend_,
+            .worstLoadingMilliseconds = worstLoading_,
             .worstMilliseconds = worst_,
             .peakMegabytes = double(usage.ru_maxrss) / 1024};
 }

@@ -16,20 +16,25 @@ public:
         /// Of the frames that drew, in blends.
         double median = 0;
         double percentile99 = 0;
+        /// Of the frames that began or ended on a loading screen, and of all others.
+        double worstLoadingMilliseconds = 0;
         double worstMilliseconds = 0;
+        /// The process's peak resident size so far.
         double peakMegabytes = 0;
     };
 
     FrameMeter(int width, int height);
 
-    /// `frame` says whether it drew anything.
-    void time(const std::function<bool()>& frame);
+    /// `frame` says whether it drew anything, and `showsLoading` whether a loading screen is up;
+    /// a frame that begins or ends on one counts as loading.
+    void time(const std::function<bool()>& frame, const std::function<bool()>& showsLoading);
     Figures figures() const;
 
 private:
     double blend_;
     int frames_ = 0;
     double worst_ = 0;
+    double worstLoading_ = 0;
     std::vector<double> drawn_;
 };
 

@@ -366,6 +366,7 @@ Answer Script::measure(Words& words) {
             {"median_blends", brief(figures.median)},
             {"p99_blends", brief(figures.percentile99)},
             {"worst_ms", brief(figures.worstMilliseconds)},
+            {"worst_loading_ms", brief(figures.worstLoadingMilliseconds)},
             {"peak_mb", brief(figures.peakMegabytes)}};
 }
 
