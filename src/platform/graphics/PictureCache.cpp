@@ -50,8 +50,8 @@ Pending<Surface> PictureCache::entryFor(const std::shared_ptr<const Pixels>& pix
                              }).share();
         const std::size_t bytes =
             std::size_t(full.width()) * std::size_t(full.height()) * 4 >> (2 * level);
-        entries_.push_front({pixels, level, std::make_shared<const decltype(reduced)>(reduced),
-                             bytes});
+        entries_.push_front(
+            {pixels, level, std::make_shared<const decltype(reduced)>(reduced), bytes});
         return keepWithinBudget();
     }
 
