@@ -3,6 +3,7 @@
 #include "platform/graphics/Surface.hpp"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,13 @@ double millisecondsFor(const std::function<void()>& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+/// The game thread's own processor time, which other work on the machine does not lengthen.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -47,10 +55,16 @@ void FrameMeter::time(const std::function<bool()>& frame,
                       const std::function<bool()>& showsLoading) {
     const bool loadingBefore = showsLoading();
     bool drew = false;
+    const double busyBefore = threadMilliseconds();
     const double milliseconds = millisecondsFor([&] { drew = frame(); });
+    const double busy = threadMilliseconds() - busyBefore;
     ++frames_;
-    double& worst = loadingBefore || showsLoading() ? worstLoading_ : worst_;
-    worst = std::max(worst, milliseconds);
+    if (loadingBefore || showsLoading()) {
+        worstLoading_ = std::max(worstLoading_, milliseconds);
+    } else {
+        worst_ = std::max(worst_, milliseconds);
+        worstBusy_ = std::max(worstBusy_, busy);
+    }
     if (drew) {
         drawn_.push_back(milliseconds);
     }
@@ -66,6 +80,7 @@ FrameMeter::Figures FrameMeter::figures() const {
             .percentile99 = percentile(drawn_, 0.99) / blend_,
             .worstLoadingMilliseconds = worstLoading_,
             .worstMilliseconds = worst_,
+            .worstBusyMilliseconds = worstBusy_,
             .peakMegabytes = double(usage.ru_maxrss) / 1024};
 }
 

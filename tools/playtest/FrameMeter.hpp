@@ -19,6 +19,9 @@ public:
         /// Of the frames that began or ended on a loading screen, and of all others.
         double worstLoadingMilliseconds = 0;
         double worstMilliseconds = 0;
+        /// Of the frames outside loading screens, the most processor time that the game's thread
+        /// took for one: the least that the worst would take on a machine with nothing else to do.
+        double worstBusyMilliseconds = 0;
         /// The process's peak resident size so far.
         double peakMegabytes = 0;
     };
@@ -35,6 +38,7 @@ private:
     int frames_ = 0;
     double worst_ = 0;
     double worstLoading_ = 0;
+    double worstBusy_ = 0;
     std::vector<double> drawn_;
 };
 
