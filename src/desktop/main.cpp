@@ -1,6 +1,7 @@
 #include "app/App.hpp"
 #include "desktop/DesktopServices.hpp"
 #include "desktop/Locale.hpp"
+#include "desktop/Memory.hpp"
 #include "desktop/VideoDecoder.hpp"
 #include "desktop/Window.hpp"
 #include "launcher/StartMainGameClass.hpp"
@@ -105,6 +106,7 @@ int play(const Options& options) {
 
 int main(int argc, char** argv) try {
     using namespace larkmoor;
+    desktop::giveLargeBlocksBack();
 
     desktop::Options options;
     CLI::App app("Larkmoor, a point-and-click escape game.", "larkmoor");

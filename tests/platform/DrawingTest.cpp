@@ -3,6 +3,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/graphics/Codecs.hpp"
+#include "platform/graphics/Picture.hpp"
 #include "platform/graphics/PictureCache.hpp"
 #include "platform/render/Screen.hpp"
 #include "support/Support.hpp"
@@ -206,6 +207,42 @@ TEST_F(Drawing, BitmapsCopyMaskAndBlur) {
                     it.blur(3);
                 }),
                 ElementsAre(R, R, 0xffaa0055, 0xff5500aa));
+}
+
+TEST_F(Drawing, APictureDrawnMuchSmallerIsAveragedOverAllItsPixelsInPlace) {
+    constexpr int SIDE = 64;
+    const auto drawnAtOneEighth = [](const std::function<Pixel(int, int)>& look, double scale) {
+        Surface source(SIDE, SIDE);
+        const auto pixels = source.pixels();
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                pixels[std::size_t(y * SIDE + x)] = look(x, y);
+            }
+        }
+        const Picture picture(std::make_shared<Pixels>(source), {0, 0, 8, 8}, true);
+        Surface target(8, 8);
+        Painter painter(target);
+        painter.transform(Matrix::scaling(scale));
+        picture.paint(painter, {});
+        return target;
+    };
+    constexpr Pixel WHITE_PIXEL = 0xffffffff;
+    constexpr Pixel BLACK_PIXEL = 0xff000000;
+    for (const double scale : {1.0, 0.5}) {
+        const Surface checks = drawnAtOneEighth(
+            [](int x, int y) { return (x + y) % 2 == 0 ? WHITE_PIXEL : BLACK_PIXEL; }, scale);
+        const Surface halves = drawnAtOneEighth(
+            [](int x, int) { return x < SIDE / 2 ? WHITE_PIXEL : BLACK_PIXEL; }, scale);
+        const int drawn = int(8 * scale);
+        for (int y = 0; y < drawn; ++y) {
+            for (int x = 0; x < drawn; ++x) {
+                EXPECT_NEAR(double(checks.row(y)[std::size_t(x)] & 0xff), 127.5, 2)
+                    << "scale " << scale << " at " << x << ", " << y;
+                EXPECT_EQ(halves.row(y)[std::size_t(x)], x < drawn / 2 ? WHITE_PIXEL : BLACK_PIXEL)
+                    << "scale " << scale << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, DecodedPicturesStayWithinTheirBudget) {

@@ -1,6 +1,7 @@
 #include "playtest/FrameMeter.hpp"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,13 @@ double millisecondsFor(const std::function<void()>& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+/// The game thread's own processor time, which other work on the machine does not lengthen.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -41,11 +49,20 @@ double FrameMeter::timeOneBlend() const {
     return percentile(times, 0.5);
 }
 
-void FrameMeter::time(const std::function<bool()>& frame) {
+void FrameMeter::time(const std::function<bool()>& frame,
+                      const std::function<bool()>& showsLoading) {
+    const bool loadingBefore = showsLoading();
     bool drew = false;
+    const double busyBefore = threadMilliseconds();
     const double milliseconds = millisecondsFor([&] { drew = frame(); });
+    const double busy = threadMilliseconds() - busyBefore;
     ++frames_;
-    worst_ = std::max(worst_, milliseconds);
+    if (loadingBefore || showsLoading()) {
+        worstLoading_ = std::max(worstLoading_, milliseconds);
+    } else {
+        worst_ = std::max(worst_, milliseconds);
+        worstBusy_ = std::max(worstBusy_, busy);
+    }
     if (drew) {
         const double blend = timeOneBlend();
         blends_.push_back(blend);
@@ -61,7 +78,9 @@ FrameMeter::Figures FrameMeter::figures() const {
             .blendMilliseconds = percentile(blends_, 0.5),
             .median = percentile(drawn_, 0.5),
             .percentile99 = percentile(drawn_, 0.99),
+            .worstLoadingMilliseconds = worstLoading_,
             .worstMilliseconds = worst_,
+            .worstBusyMilliseconds = worstBusy_,
             .peakMegabytes = double(usage.ru_maxrss) / 1024};
 }
 

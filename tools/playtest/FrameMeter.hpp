@@ -19,14 +19,21 @@ public:
         /// Of the frames that drew, in blends.
         double median = 0;
         double percentile99 = 0;
+        /// Of the frames that began or ended on a loading screen, and of all others.
+        double worstLoadingMilliseconds = 0;
         double worstMilliseconds = 0;
+        /// Of the frames outside loading screens, the most processor time that the game's thread
+        /// took for one: the least that the worst would take on a machine with nothing else to do.
+        double worstBusyMilliseconds = 0;
+        /// The process's peak resident size so far.
         double peakMegabytes = 0;
     };
 
     FrameMeter(int width, int height);
 
-    /// `frame` says whether it drew anything.
-    void time(const std::function<bool()>& frame);
+    /// `frame` says whether it drew anything, and `showsLoading` whether a loading screen is up;
+    /// a frame that begins or ends on one counts as loading.
+    void time(const std::function<bool()>& frame, const std::function<bool()>& showsLoading);
     Figures figures() const;
 
 private:
@@ -36,6 +43,8 @@ private:
     Surface screen_;
     int frames_ = 0;
     double worst_ = 0;
+    double worstLoading_ = 0;
+    double worstBusy_ = 0;
     std::vector<double> blends_;
     std::vector<double> drawn_; ///< in blends
 };

@@ -27,6 +27,9 @@ bool canBeSeen(const DisplayObject& object) {
     return object.shown() && object.boundsOnStage().overlaps(STAGE_RECT);
 }
 
+/// What shows while a section or its rooms load: the launcher's gears, or its hourglass.
+constexpr std::array<std::string_view, 2> LOADING_SCREENS{"_loadingGears", "mainLoaderMC"};
+
 } // namespace
 
 Playtest::Playtest(Options options)
@@ -58,10 +61,12 @@ void Playtest::advanceTo(GameTime time) {
     do {
         const GameTime step = std::min(time, clock.nextFrame());
         if (meter_) {
-            meter_->time([&] {
-                clock.advanceTo(step);
-                return !screen().update().empty();
-            });
+            meter_->time(
+                [&] {
+                    clock.advanceTo(step);
+                    return !screen().update().empty();
+                },
+                [this] { return showsLoading(); });
         } else {
             clock.advanceTo(step);
         }
@@ -189,6 +194,11 @@ DisplayObject& Playtest::find(const std::string& target) const {
 
 bool Playtest::shows(const std::string& target) const {
     return std::ranges::any_of(objectsCalled(target), &DisplayObject::shown);
+}
+
+bool Playtest::showsLoading() const {
+    return std::ranges::any_of(LOADING_SCREENS,
+                               [this](std::string_view name) { return shows(std::string(name)); });
 }
 
 bool Playtest::reaches(const std::string& target) const {

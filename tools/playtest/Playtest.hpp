@@ -87,6 +87,7 @@ public:
     }
     /// It is on the stage, and neither it nor anything around it is hidden.
     bool shows(const std::string& target) const;
+    bool showsLoading() const;
     bool reaches(const std::string& target) const;
     /// The fields that have a text and can be seen.
     std::vector<const TextField*> texts() const;

@@ -366,6 +366,8 @@ Answer Script::measure(Words& words) {
             {"median_blends", brief(figures.median)},
             {"p99_blends", brief(figures.percentile99)},
             {"worst_ms", brief(figures.worstMilliseconds)},
+            {"worst_loading_ms", brief(figures.worstLoadingMilliseconds)},
+            {"worst_busy_ms", brief(figures.worstBusyMilliseconds)},
             {"peak_mb", brief(figures.peakMegabytes)}};
 }
 

@@ -1,3 +1,4 @@
+#include "desktop/Memory.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "playtest/Script.hpp"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv) try {
     using namespace larkmoor;
+    desktop::giveLargeBlocksBack(); // as the game does, for its figures of memory
 
     playtest::Options options{.workerThreads = USUAL_WORKER_THREADS};
     std::string script;

@@ -3,6 +3,8 @@
 #include "platform/Run.hpp"
 #include "platform/graphics/PictureCache.hpp"
 
+#include <cmath>
+
 namespace larkmoor {
 
 std::shared_ptr<const Picture> Picture::trimmed(const Surface& surface, const Rect& bounds) {
@@ -17,7 +19,8 @@ std::shared_ptr<const Picture> Picture::trimmed(const Surface& surface, const Re
 }
 
 void Picture::paint(Painter& painter, const PaintOptions& options) const {
-    const Surface surface = pixels_->ready ? pixels_->ready : run().pictures().decoded(pixels_);
+    PictureCache& cache = run().pictures();
+    Surface surface = pixels_->ready ? pixels_->ready : cache.decoded(pixels_);
     cairo_t* cairo = painter.cairo();
     const Painter::Scope scope(painter);
 
@@ -25,6 +28,14 @@ void Picture::paint(Painter& painter, const PaintOptions& options) const {
     cairo_get_matrix(cairo, &toDevice);
     if (toDevice.xy == 0 && toDevice.yx == 0) {
         cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE); // neighbours meet without a seam
+    }
+    // Filtering a picture drawn at a fraction of its size costs as much as a blend over its area
+    // for each pixel that it takes in: start from a copy no more than twice the size drawn.
+    const double shrink =
+        std::min(surface.width() / (bounds_.width * std::hypot(toDevice.xx, toDevice.yx)),
+                 surface.height() / (bounds_.height * std::hypot(toDevice.xy, toDevice.yy)));
+    if (const int level = shrink >= 2 ? int(std::log2(shrink)) : 0; level > 0 && !options.draft) {
+        surface = cache.reduced(pixels_, surface, level);
     }
     painter.clip(bounds_);
     painter.transform(Matrix::fitting(surface.rect(), bounds_));

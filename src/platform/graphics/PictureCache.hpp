@@ -16,20 +16,32 @@ public:
     explicit PictureCache(Workers& workers) : workers_(workers) {}
 
     /// Starts decoding off the game thread.
-    void prefetch(const std::shared_ptr<const Pixels>& pixels) { entryFor(pixels); }
+    void prefetch(const std::shared_ptr<const Pixels>& pixels) { entryFor(pixels, 0, {}); }
     /// A picture that turns out to be damaged is logged, and clear.
-    Surface decoded(const std::shared_ptr<const Pixels>& pixels) { return entryFor(pixels)->get(); }
+    Surface decoded(const std::shared_ptr<const Pixels>& pixels) {
+        return entryFor(pixels, 0, {})->get();
+    }
+    /// The pixels halved `level` times over, each step an average of two by two, so that a
+    /// picture drawn much smaller than it is stored is filtered from about its own size. `full` is
+    /// what `decoded` gives.
+    Surface reduced(const std::shared_ptr<const Pixels>& pixels, const Surface& full, int level) {
+        return entryFor(pixels, level, full)->get();
+    }
 
     std::size_t bytes() const;
 
 private:
     struct Entry {
         std::weak_ptr<const Pixels> pixels;
+        int level;
         Pending<Surface> surface;
         std::size_t bytes;
     };
 
-    Pending<Surface> entryFor(const std::shared_ptr<const Pixels>& pixels);
+    Pending<Surface> entryFor(const std::shared_ptr<const Pixels>& pixels, int level,
+                              const Surface& full);
+    /// Gives the newest entry.
+    Pending<Surface> keepWithinBudget();
 
     Workers& workers_;
     std::list<Entry> entries_; ///< most recently wanted first
