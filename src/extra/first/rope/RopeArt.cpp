@@ -47,7 +47,7 @@ std::shared_ptr<Shape> drawMap() {
             }
         }
     }
-    const auto map = std::make_shared<Shape>();
+    auto map = std::make_shared<Shape>();
     map->fill(paths.walls, Colour{0x444444});
     map->fill(paths.joints, Colour{0x2c2c2c});
     map->fill(paths.ledges, Colour{0x7c7c7c});
@@ -70,14 +70,14 @@ void drawRope(Shape& drawing, const Player& player) {
 }
 
 std::shared_ptr<Shape> drawBall() {
-    const auto ball = std::make_shared<Shape>();
+    auto ball = std::make_shared<Shape>();
     ball->stroke(Path().circle({}, PANEL_LEN / 2.0 - 2), WHITE, RING_LINE);
     ball->fill(Path().circle({}, 2), WHITE);
     return ball;
 }
 
 std::shared_ptr<Shape> CreateGoalGraphic() {
-    const auto ring = std::make_shared<Shape>();
+    auto ring = std::make_shared<Shape>();
     ring->stroke(Path().circle({0, -6}, 16), Colour{0xffff00}, RING_LINE);
     ring->glow = Glow{{0xff0000}};
     ring->blend = Blend::Add;
@@ -86,7 +86,7 @@ std::shared_ptr<Shape> CreateGoalGraphic() {
 }
 
 std::shared_ptr<Shape> drawSkull(Colour colour) {
-    const auto skull = std::make_shared<Shape>();
+    auto skull = std::make_shared<Shape>();
     skull->fill(Path().roundedRect({-31, -34, 62, 54}, 25).roundedRect({-18, 8, 36, 26}, 6),
                 colour);
     skull->fill(
