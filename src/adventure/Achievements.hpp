@@ -21,7 +21,6 @@ void setUpRegisteredIcons();
 /// Empties the store: both stories' flags and items, the score and the rank.
 void reset();
 
-void setConsent(bool agreed);
 bool getConsent();
 
 /// Seeds a missing score with 50, and then saves `score` unless it is 0.
