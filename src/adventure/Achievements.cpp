@@ -76,10 +76,6 @@ void reset() {
     savedAchievements().clear();
 }
 
-void setConsent(bool agreed) {
-    save(StoreKey::PRIVACY_AGREED, agreed);
-}
-
 bool getConsent() {
     return savedAchievements().boolean(StoreKey::PRIVACY_AGREED).value_or(false);
 }

@@ -21,7 +21,6 @@ void setUpRegisteredIcons();
 /// Empties the store: both stories' flags and items, the score and the rank.
 void reset();
 
-void setConsent(bool agreed);
 bool getConsent();
 
 /// Seeds a score that is missing or not above 0 with 50, and then saves `score` if it is above 0.

@@ -47,12 +47,12 @@ Game::Game() {
 void Game::inseritoInStage() {
     recordInstance();
     launcher().loadPictures(AssetKey::STARTUP_MENU, StartMenu::PICTURE_COUNT,
-                            {this, [this](const Children& pictures) {
-                                 splitJobInFrames(LAST_START_UP_STEP,
-                                                  {this, [this, pictures](int step) {
-                                                       addAssets2Stage(step, pictures);
-                                                   }});
-                             }});
+                            {this, &Game::picturesLoaded});
+}
+
+void Game::picturesLoaded(const Children& pictures) {
+    splitJobInFrames(LAST_START_UP_STEP,
+                     {this, [this, pictures](int step) { addAssets2Stage(step, pictures); }});
 }
 
 void Game::addAssets2Stage(int step, const Children& pictures) {

@@ -66,6 +66,7 @@ private:
     using Claimants = std::vector<Watched<Owner>>;
 
     void inseritoInStage();
+    void picturesLoaded(const Children& pictures);
     void addAssets2Stage(int step, const Children& pictures);
     void menuClickHandler(Event& tap);
     void startGame(GameSection section);

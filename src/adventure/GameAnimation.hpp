@@ -12,7 +12,6 @@ public:
     /// A run stops at this many pictures. The top one of them stays on the pile, faded out.
     int stopAnim = 0;
 
-    void initAnim() { stopAnim = 1; }
     /// Starts a run from the picture on top, or goes on with one.
     void animazione();
     /// Jumps ahead by taking away that many pictures at once.

@@ -9,7 +9,7 @@ struct Mix_Chunk;
 namespace larkmoor::desktop {
 
 /// The sound card. Without one, everything works and is silent.
-class Mixer : public SoundOutput {
+class Mixer final : public SoundOutput {
 public:
     static constexpr int SAMPLE_RATE = 44100;
     /// Signed 16-bit samples, left and right in turn.

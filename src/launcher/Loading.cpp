@@ -46,7 +46,6 @@ void Loading::inseritoInStage() {
     rating.setApplicationIds(run().settings()["applicationId/android"],
                              run().settings()["applicationId/ios"]);
     rating.countLaunch();
-    _attribution.init();
 
     openedForTheFirstTime_ = savedAchievements().empty();
     if (savedAchievements().has(Flag::LEV01_GUARDIA_COLPITA.key)) {

@@ -17,7 +17,6 @@ public:
     Loading();
 
     Analytics _analytics;
-    AttributionAnalytics _attribution;
     PushNotificationsLK _pushNotifications;
     /// The last progress mark.
     std::string lastAchievement = "Menu";

@@ -49,9 +49,10 @@ public:
         const auto [entry, isNew] = jobByFile_.emplace(file, jobs_.size());
         if (isNew) {
             jobs_.push_back({std::move(recipe), file, {}});
+        } else {
+            recipe.light.reset();
         }
         jobs_[entry->second].wantedBy.push_back(&into);
-        recipe.light.reset();
     }
 
     BakeReport bake() {

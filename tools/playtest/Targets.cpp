@@ -157,8 +157,10 @@ Rect reachOf(const std::string& target, std::span<const Rect> keptOut) {
 std::vector<Tappable> tappables() {
     const HitMap map(run().stage());
     std::map<const DisplayObject*, std::vector<Point>> hits;
-    for (double y = PITCH / 2; y < STAGE_HEIGHT; y += PITCH) {
-        for (double x = PITCH / 2; x < STAGE_WIDTH; x += PITCH) {
+    for (int row = 0; row < int(STAGE_HEIGHT / PITCH); ++row) {
+        for (int column = 0; column < int(STAGE_WIDTH / PITCH); ++column) {
+            const double x = (column + 0.5) * PITCH;
+            const double y = (row + 0.5) * PITCH;
             const Container* named = &map.targetAt({x, y});
             while (named != nullptr && named->name.empty()) {
                 named = named->parent();

@@ -27,6 +27,15 @@ void step(Clip& clip, bool forward) {
     forward ? clip.nextFrame() : clip.previousFrame();
 }
 
+/// Steps a walk on by one frame; true once it stands on its last.
+bool hasArrived(Clip& walk) {
+    if (walk.currentFrame() < walk.totalFrames()) {
+        walk.nextFrame();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Level01::init() {
@@ -195,9 +204,7 @@ void Level01::manageStartingAnimCampFire() {
 }
 
 void Level01::heroArrivaCampoTendaEnterFrame() {
-    Clip& walk = *heroArrivaCampoTendaAnim_;
-    if (walk.currentFrame() < walk.totalFrames()) {
-        walk.nextFrame();
+    if (!hasArrived(*heroArrivaCampoTendaAnim_)) {
         return;
     }
     stopEveryFrame({this, &Level01::heroArrivaCampoTendaEnterFrame});
@@ -213,9 +220,7 @@ void Level01::tentIntroClosed() {
 }
 
 void Level01::heroWalksInCampFireOnEnterFrame() {
-    Clip& walk = *heroWalkInCampFireAnim_;
-    if (walk.currentFrame() < walk.totalFrames()) {
-        walk.nextFrame();
+    if (!hasArrived(*heroWalkInCampFireAnim_)) {
         return;
     }
     stopEveryFrame({this, &Level01::heroWalksInCampFireOnEnterFrame});

@@ -68,6 +68,7 @@ private:
     void startBellHammerGame();
     void hitTheBellGameOnEnterFrame();
     void bellGameWon();
+    void bellGameDialogClosed();
 
     // The camp fire and the woods.
     void carroCampFire();

@@ -181,14 +181,15 @@ void Level01::hitTheBellGameOnEnterFrame() {
 /// dialog.
 void Level01::bellGameWon() {
     play(Cue::bellRingPuzzleWin);
-    const auto closed = [this] {
-        dropVeil({this, [this] {
-                      hitTheBellGame_->visible = false;
-                      liftVeil(SUB_VIEW_LIFT_SECONDS);
-                  }});
-    };
-    callDialog("ringTheBellPuzzleWin-Level01", 0, {this, closed});
+    callDialog("ringTheBellPuzzleWin-Level01", 0, {this, &Level01::bellGameDialogClosed});
     reached(Flag::LEV01_BELLGAMEPUZZLE_SOLVED);
+}
+
+void Level01::bellGameDialogClosed() {
+    dropVeil({this, [this] {
+                  hitTheBellGame_->visible = false;
+                  liftVeil(SUB_VIEW_LIFT_SECONDS);
+              }});
 }
 
 void Level01::carroCampFire() {

@@ -127,10 +127,6 @@ void tween(DisplayObject& object, double seconds, const Pose& to, Motion motion)
     run().tweens().start(object, seconds, std::move(tracks), std::move(motion));
 }
 
-void tweenValue(Owner& owner, double& value, double seconds, double to, Motion motion) {
-    run().tweens().start(owner, seconds, {{&value, to}}, std::move(motion));
-}
-
 void stopTweens(const Owner& target) {
     run().tweens().stop(target);
 }

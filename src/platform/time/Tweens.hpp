@@ -69,9 +69,6 @@ private:
 /// any tween that is moving them, and that tween's `then` never runs. It dies with the object.
 void tween(DisplayObject& object, double seconds, const Pose& to, Motion motion = {});
 
-/// The same for any number that is a member of `owner`.
-void tweenValue(Owner& owner, double& value, double seconds, double to, Motion motion = {});
-
 /// Stops all its tweens where they are, the waiting ones too. No `then` runs.
 void stopTweens(const Owner& target);
 

@@ -31,6 +31,8 @@ public:
     /// Every red face is at the front, and the hole in the middle.
     bool isSolved() const;
 
+    // The zero that clang-tidy reports here is the one in the comparison the compiler writes.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend auto operator<=>(const CubeBoard&, const CubeBoard&) = default;
 
 private:
@@ -40,6 +42,7 @@ private:
         int cell;
         Face redFace = Face::Back;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): as in CubeBoard
         friend auto operator<=>(const Placed&, const Placed&) = default;
     };
 

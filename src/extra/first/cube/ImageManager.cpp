@@ -12,7 +12,7 @@ constexpr double ICON_DENSITY = 4;
 constexpr double PLATE_DENSITY = 2;
 
 ImageManager::Image cut(const Bitmap& sheet, int column, int row, double density = ICON_DENSITY) {
-    const auto cell = std::make_shared<BitmapData>(CELL, CELL, density);
+    auto cell = std::make_shared<BitmapData>(CELL, CELL, density);
     cell->draw(sheet,
                Matrix::fitting(sheet.bounds(), {-column * CELL, -row * CELL, 4 * CELL, 4 * CELL}));
     return cell;

@@ -17,7 +17,7 @@ constexpr double CONTENT_GAP = 122; ///< from one entry's centre to the next
 constexpr double TEXT_X = 72;
 
 std::shared_ptr<TextField> print(const std::string& text, Align align, const Rect& box) {
-    const auto field =
+    auto field =
         std::make_shared<TextField>(TextStyle{.size = 32, .weight = 700, .align = align}, box);
     field->setText(text);
     return field;

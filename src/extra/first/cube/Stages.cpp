@@ -5,6 +5,8 @@
 
 namespace larkmoor::glimmerbox {
 
+// A table of data, not a long procedure.
+// NOLINTNEXTLINE(readability-function-size)
 const std::vector<StageRecord>& stages() {
     // clang-format off
     static const std::vector<StageRecord> MAP{

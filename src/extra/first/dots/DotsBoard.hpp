@@ -16,6 +16,8 @@ public:
         int row;
         int column;
 
+        // The zero that clang-tidy reports here is the one in the comparison the compiler writes.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         friend auto operator<=>(const Box&, const Box&) = default;
     };
 
@@ -24,6 +26,7 @@ public:
         Box from;
         bool isHorizontal;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): as in Box
         friend auto operator<=>(const Line&, const Line&) = default;
     };
 

@@ -53,7 +53,7 @@ std::shared_ptr<Bitmap> drawMap() {
     art.fill(paths.ledges, Colour{0x7c7c7c});
     art.stroke(paths.hooks, WHITE, 8, Cap::None);
     constexpr double AS_THE_COMPUTER_SHOWS_IT = BitmapData::SHARP * 0.8;
-    const auto map = std::make_shared<Bitmap>(MAP_W, MAP_H, AS_THE_COMPUTER_SHOWS_IT);
+    auto map = std::make_shared<Bitmap>(MAP_W, MAP_H, AS_THE_COMPUTER_SHOWS_IT);
     map->data->fill(map->data->rect(), BLACK);
     map->data->draw(art);
     return map;
@@ -74,14 +74,14 @@ void drawRope(Shape& drawing, const Player& player) {
 }
 
 std::shared_ptr<Shape> drawBall() {
-    const auto ball = std::make_shared<Shape>();
+    auto ball = std::make_shared<Shape>();
     ball->stroke(Path().circle({}, PANEL_LEN / 2.0 - 2), WHITE, RING_LINE);
     ball->fill(Path().circle({}, 2), WHITE);
     return ball;
 }
 
 std::shared_ptr<Shape> CreateGoalGraphic() {
-    const auto ring = std::make_shared<Shape>();
+    auto ring = std::make_shared<Shape>();
     ring->stroke(Path().circle({0, -6}, 16), Colour{0xffff00}, RING_LINE);
     ring->glow = Glow{{0xff0000}};
     ring->blend = Blend::Add;
@@ -90,7 +90,7 @@ std::shared_ptr<Shape> CreateGoalGraphic() {
 }
 
 std::shared_ptr<Shape> drawSkull(Colour colour) {
-    const auto skull = std::make_shared<Shape>();
+    auto skull = std::make_shared<Shape>();
     skull->fill(Path().roundedRect({-31, -34, 62, 54}, 25).roundedRect({-18, 8, 36, 26}, 6),
                 colour);
     skull->fill(

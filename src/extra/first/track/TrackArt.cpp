@@ -29,7 +29,7 @@ Path trackOf(Panel panel) {
 }
 
 std::shared_ptr<Shape> drawLamp(double radius, Colour glint, Colour body) {
-    const auto lamp = std::make_shared<Shape>();
+    auto lamp = std::make_shared<Shape>();
     const Point lit = Point{-1, -1} * (radius / 3);
     lamp->fill(Path().circle({}, radius), INK);
     lamp->fill(Path().circle({}, radius - OUTLINE),
@@ -41,7 +41,7 @@ std::shared_ptr<Shape> drawLamp(double radius, Colour glint, Colour body) {
 
 std::shared_ptr<Shape> drawPanel(Panel panel) {
     constexpr double ROUNDING = 7;
-    const auto tile = std::make_shared<Shape>();
+    auto tile = std::make_shared<Shape>();
     const Path rim = Path().roundedRect(FACE, ROUNDING);
     if (panel == Panel::None) {
         tile->fill(rim, Colour{0x20b0b0, 0.2});
@@ -68,7 +68,7 @@ std::shared_ptr<Shape> drawGoalPoint() {
 
 std::shared_ptr<Shape> drawCrashCross() {
     constexpr double WIDTH = 5;
-    const auto cross = std::make_shared<Shape>();
+    auto cross = std::make_shared<Shape>();
     const Path lines = Path().line({-10, -10}, {10, 10}).line({10, -10}, {-10, 10});
     cross->stroke(lines, INK, WIDTH + 2 * OUTLINE);
     cross->stroke(lines, Colour{0xff2a1c}, WIDTH);
