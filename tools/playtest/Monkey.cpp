@@ -1,10 +1,13 @@
 #include "playtest/Monkey.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/HitMap.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/time/Tweens.hpp"
 #include "playtest/Targets.hpp"
+
+#include <fmt/format.h>
 
 #include <array>
 
@@ -18,6 +21,10 @@ constexpr std::array WAYS_OUT{
     "_close",   "_closeBTN",    "gearIcon",  "backToMenu", "close_CrossProm", "_clickArea",
 };
 constexpr Point HOME_BUTTON{28, 30};
+
+std::string at(Point point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
 
 bool coversTheStage(const DisplayObject& object) {
     constexpr double MOST_OF_IT = 0.9;
@@ -44,6 +51,7 @@ void Monkey::meddle(int mostInputs) {
     if (random_.below(2) == 0) {
         findTheWayOut();
     }
+    tell("kill");
     game_.restart();
 }
 
@@ -51,16 +59,19 @@ void Monkey::makeInput() {
     Input& input = run().input();
     const int dice = random_.below(100);
     if (dice < 66) {
-        game_.tap(onAnyTarget());
+        tap(onAnyTarget());
     } else if (dice < 76) {
-        game_.tap(anywhere());
+        tap(anywhere());
     } else if (dice < 84) {
         const Point from = onAnyTarget();
-        game_.drag(from, random_.below(2) == 0 ? onAnyTarget() : anywhere());
+        const Point to = random_.below(2) == 0 ? onAnyTarget() : anywhere();
+        tell("drag from " + at(from) + " to " + at(to));
+        game_.drag(from, to);
     } else if (dice < 88) {
         // A second finger comes and goes while the first is down.
         const Point first = onAnyTarget();
         const Point second = onAnyTarget();
+        tell("two fingers at " + at(first) + " and " + at(second));
         input.press(first, 1);
         input.press(second, 2);
         game_.waitFrame();
@@ -71,19 +82,21 @@ void Monkey::makeInput() {
     } else {
         constexpr std::array KEYS{Key::Left, Key::Right, Key::Up, Key::Down, Key::Space};
         const Key key = KEYS.at(std::size_t(random_.below(KEYS.size())));
-        random_.below(2) == 0 ? input.keyDown(key) : input.keyUp(key);
+        const bool down = random_.below(2) == 0;
+        tell(fmt::format("key {} {}", down ? "down" : "up", int(key)));
+        down ? input.keyDown(key) : input.keyUp(key);
     }
 }
 
 void Monkey::headForTheMenu() {
     if (game_.shows("homeBTN") || random_.below(4) == 0) {
         tally_.homeButtons += int(game_.shows("homeBTN"));
-        game_.tap(HOME_BUTTON);
+        tap(HOME_BUTTON);
     } else if (const auto home = pointToReach("_homeBTN", Search::Quick)) {
         ++tally_.homeButtons;
-        game_.tap(*home);
+        tap(*home);
     } else if (const auto gear = pointToReach("gearIcon", Search::Quick)) {
-        game_.tap(*gear);
+        tap(*gear);
         if (hasQuit()) {
             return;
         }
@@ -91,13 +104,13 @@ void Monkey::headForTheMenu() {
         if (const auto mainMenu = pointToReach("_mainMenu", Search::Quick);
             mainMenu && !hasQuit()) {
             ++tally_.mainMenus;
-            game_.tap(*mainMenu);
+            tap(*mainMenu);
         }
     } else if (const auto mainMenu = pointToReach("_mainMenu", Search::Quick)) {
         ++tally_.mainMenus;
-        game_.tap(*mainMenu);
+        tap(*mainMenu);
     } else {
-        game_.tap(onAnyTarget());
+        tap(onAnyTarget());
     }
 }
 
@@ -144,6 +157,16 @@ void Monkey::count(const Moment& moment) {
     tally_.inLoads += int(moment.load);
 }
 
+void Monkey::tap(Point point) {
+    const std::string hit = HitMap(run().stage()).targetAt(point).name;
+    tell("tap " + at(point) + " on " + (hit.empty() ? "nothing" : hit));
+    game_.tap(point);
+}
+
+void Monkey::tell(const std::string& input) const {
+    logLine("Monkey at {:.2f} s: {}", toSeconds(run().clock().now()), input);
+}
+
 Point Monkey::anywhere(const Rect& area) {
     return {area.x + random_.real() * area.width, area.y + random_.real() * area.height};
 }
@@ -180,7 +203,7 @@ void Monkey::findTheWayOut() {
             point = pointToReach(*way, Search::Quick);
         }
         if (point) {
-            game_.tap(*point);
+            tap(*point);
         }
         if (!hasQuit()) {
             game_.wait(1);

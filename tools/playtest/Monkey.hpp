@@ -42,6 +42,9 @@ private:
     void pause();
     Moment moment() const;
     void count(const Moment& moment);
+    /// Taps there, and tells the log what it hit, as every input is told.
+    void tap(Point point);
+    void tell(const std::string& input) const;
     Point anywhere(const Rect& area = STAGE_RECT);
     /// On something that takes taps, however small.
     Point onAnyTarget();

@@ -1,5 +1,6 @@
 #include "playtest/Script.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/input/Input.hpp"
 #include "playtest/FrameMeter.hpp"
@@ -356,6 +357,7 @@ Answer Script::monkey(Words& words) {
                 break;
             }
         } catch (const Killed&) {
+            logLine("Monkey at {:.2f} s: kill in a step", toSeconds(run().clock().now()));
             ++killsInSteps;
             game_.restart();
             continue;
