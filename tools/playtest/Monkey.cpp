@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace larkmoor::playtest {
@@ -21,6 +22,9 @@ constexpr std::array WAYS_OUT{
     "_close",   "_closeBTN",    "gearIcon",  "backToMenu", "close_CrossProm", "_clickArea",
 };
 constexpr Point HOME_BUTTON{28, 30};
+/// Taken only now and then: a wipe of the progress, each time, sends the story back to its start.
+constexpr std::array SELDOM{"_resetProgress"};
+constexpr int SELDOM_ODDS = 10;
 
 std::string at(Point point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
@@ -178,8 +182,10 @@ Point Monkey::onAnyTarget() {
     for (int tries = 0; tries < TRIES && !spots.empty(); ++tries) {
         const HitMap::Spot& spot = spots[std::size_t(random_.below(int(spots.size())))];
         const Rect box = spot.box.intersected(STAGE_RECT);
-        if (const Point point = anywhere(box);
-            !box.empty() && &map.targetAt(point) == spot.target) {
+        const Point point = anywhere(box);
+        const bool isSeldom = std::ranges::find(SELDOM, spot.target->name) != SELDOM.end();
+        if (!box.empty() && &map.targetAt(point) == spot.target &&
+            (!isSeldom || random_.below(SELDOM_ODDS) == 0)) {
             return point;
         }
     }
