@@ -58,7 +58,11 @@ void reached(ProgressFlag flag) {
 }
 
 void saveIcons() {
-    save(iconsKey(), game()._inventario->getActiveIcons());
+    // A column whose game has been left may still be settling, while the start menu wipes the
+    // progress: what it would write back belongs to no game any more.
+    if (game()._inventario->onStage()) {
+        save(iconsKey(), game()._inventario->getActiveIcons());
+    }
 }
 
 void setUpRegisteredIcons() {

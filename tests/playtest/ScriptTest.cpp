@@ -111,6 +111,17 @@ if hidden hall
     EXPECT_FALSE(game.shows("lid"));
 }
 
+TEST_F(Driver, IsKilledBetweenTwoFramesInTheMiddleOfAStepAndThenPlaysOn) {
+    replaceFile(data / "walk", "step hidden lid\n    wait 10\n    solve lid\n");
+    game.killAt(run().clock().now() + fromSeconds(2));
+    EXPECT_THROW(script.playSteps(data / "walk", 1), Killed);
+    EXPECT_NEAR(toSeconds(run().clock().now()), 2, 0.05);
+    EXPECT_TRUE(game.shows("lid"));
+
+    EXPECT_FALSE(script.playSteps(data / "walk", 1));
+    EXPECT_FALSE(game.shows("lid"));
+}
+
 TEST(Programs, EndWithAStatusAndOneClearLine) {
     const TempFolder folder;
     replaceFile(folder / "script", "wait 0.1\n# fine so far\nfind nothing\nwait 1\n");

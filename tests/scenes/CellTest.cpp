@@ -102,6 +102,21 @@ TEST_F(Cell, NeverSavesTheMugAsGoneBeforeTheGuardIsCalled) {
     }
 }
 
+TEST_F(Cell, AResetOnTheStartMenuIsNotUndoneByTheColumnThatWasLeft) {
+    walkSteps("cell", EVERYTHING_GATHERED);
+    settle();
+    // The mug's icon is still on its way out when the player leaves and wipes the progress.
+    play(R"(
+        tap caselle/tazza
+        tap tazza_use
+        tap gearIcon
+        tap _mainMenu
+        tap _resetProgress
+        tap _ok
+        wait 3
+        expect not saved Larkmoor_Avanzamenti ACTIVE_ICONS)");
+}
+
 TEST_F(Cell, AGuardHitOnHisWayInEndsOnTheFloorAndDropsOnePhone) {
     walkSteps("cell", EVERYTHING_GATHERED);
     play(R"(

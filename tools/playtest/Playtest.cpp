@@ -45,6 +45,7 @@ Playtest::~Playtest() = default;
 void Playtest::restart() {
     screen_.reset();
     run_.reset();
+    killAt_.reset();
     device_.application.quitStatus.reset();
     run_ = std::make_unique<Run>(RunOptions{options_.assetFolder, options_.dataFolder,
                                             options_.seed, options_.workerThreads},
@@ -59,6 +60,10 @@ void Playtest::advanceTo(GameTime time) {
         throw Failure(fmt::format("the game has quit with status {}", *quitStatus));
     }
     do {
+        if (killAt_ && clock.now() >= *killAt_) {
+            killAt_.reset();
+            throw Killed();
+        }
         const GameTime step = std::min(time, clock.nextFrame());
         if (meter_) {
             meter_->time(

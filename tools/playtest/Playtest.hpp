@@ -23,6 +23,9 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The moment given to Playtest::killAt() has come. It is no failure, so nothing words it.
+struct Killed {};
+
 struct Options {
     std::filesystem::path dataFolder{};
     std::filesystem::path assetFolder = defaultAssetFolder();
@@ -60,6 +63,9 @@ public:
 
     /// Ends the run as a kill would, and starts another on the same stores.
     void restart();
+    /// The first wait to reach that moment of this run stops between two frames and throws Killed,
+    /// wherever the game is: in a fade, with a finger down, halfway through a code.
+    void killAt(std::optional<GameTime> moment) { killAt_ = moment; }
 
     void wait(double seconds);
     void waitFrame();
@@ -113,6 +119,7 @@ private:
     std::unique_ptr<Run> run_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<FrameMeter> meter_;
+    std::optional<GameTime> killAt_;
 };
 
 } // namespace larkmoor::playtest

@@ -1,5 +1,6 @@
 #include "playtest/Script.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/input/Input.hpp"
 #include "playtest/FrameMeter.hpp"
@@ -96,7 +97,12 @@ std::optional<std::string> Script::answer(const std::function<Answer()>& command
 
 bool Script::playSteps(const fs::path& file, int steps) {
     stepsLeft_ = steps;
-    play(file);
+    try {
+        play(file);
+    } catch (...) {
+        stepsLeft_.reset();
+        throw;
+    }
     return std::exchange(stepsLeft_, std::nullopt) != 0;
 }
 
@@ -115,7 +121,7 @@ void Script::play(const fs::path& file, std::ostream* out) {
     playing_.push_back(fs::weakly_canonical(file));
     try {
         playLines(lines, out);
-    } catch (const Failure&) {
+    } catch (...) {
         playing_.pop_back();
         throw;
     }
@@ -331,17 +337,45 @@ Answer Script::include(Words& words) {
 Answer Script::monkey(Words& words) {
     constexpr int MOST_STEPS_IN_A_ROW = 3;
     constexpr int MOST_ROUNDS = 500;
+    constexpr double LATEST_KILL_SECONDS = 20;
     const int mostInputs = int(words.number());
     const fs::path file = besideThisScript(words.rest());
     Monkey monkey(game_);
+    Random& random = monkey.random();
     int rounds = 0;
-    for (; !playSteps(file, 1 + monkey.random().below(MOST_STEPS_IN_A_ROW)); ++rounds) {
+    int killsInSteps = 0;
+    for (;; ++rounds) {
         if (rounds == MOST_ROUNDS) {
             throw Failure("the story does not get on");
         }
+        // A quarter of the time the game is killed at some moment of the steps themselves.
+        if (random.below(4) == 0) {
+            game_.killAt(run().clock().now() + fromSeconds(random.real() * LATEST_KILL_SECONDS));
+        }
+        try {
+            if (playSteps(file, 1 + random.below(MOST_STEPS_IN_A_ROW))) {
+                break;
+            }
+        } catch (const Killed&) {
+            logLine("Monkey at {:.2f} s: kill in a step", toSeconds(run().clock().now()));
+            ++killsInSteps;
+            game_.restart();
+            continue;
+        }
+        game_.killAt(std::nullopt);
         monkey.meddle(mostInputs);
     }
-    return {{"inputs", monkey.inputs()}, {"restarts", rounds}};
+    game_.killAt(std::nullopt);
+    const Monkey::Tally& tally = monkey.tally();
+    return {{"inputs", tally.inputs},
+            {"restarts", rounds},
+            {"kills_in_steps", killsInSteps},
+            {"in_fades", tally.inFades},
+            {"in_dialogs", tally.inDialogs},
+            {"in_loads", tally.inLoads},
+            {"home_buttons", tally.homeButtons},
+            {"main_menus", tally.mainMenus},
+            {"ways_out", tally.waysOut}};
 }
 
 fs::path Script::besideThisScript(const std::string& file) const {

@@ -54,6 +54,13 @@ void Tweens::stop(const Owner& target) {
     }
 }
 
+bool Tweens::moves(const double& value) const {
+    return std::ranges::any_of(tweens_, [&](const auto& tween) {
+        return tween->alive() && tween->begunAt &&
+               std::ranges::find(tween->tracks, &value, &Track::value) != tween->tracks.end();
+    });
+}
+
 void Tweens::begin(Tween& tween) {
     if (!tween.alive()) {
         return;

@@ -53,6 +53,8 @@ public:
     /// The tracks' values must be members of `target`.
     void start(Owner& target, double seconds, std::vector<Track> tracks, Motion motion);
     void stop(const Owner& target);
+    /// A tween has begun to move this value, and has not ended.
+    bool moves(const double& value) const;
 
 private:
     struct Tween;
