@@ -51,27 +51,8 @@ TEST_F(Chapters, ArePlayedToTheClosingCardWithEveryPuzzleAndMiniGameWon) {
 }
 
 TEST_F(Chapters, ArePlayedToTheEndWithTheSkipButtons) {
-    int skips = 0;
-    const auto skip = [&](playtest::Playtest& played) {
-        while (played.shows("_Unlock")) {
-            played.wait(10);
-            if (played.reaches("_Unlock")) {
-                played.tap("_Unlock");
-                played.wait(1.5);
-                ++skips;
-                if (played.shows("_clickArea")) { // praise, or the inmate giving in
-                    played.tapThroughDialog();
-                }
-            }
-            ASSERT_LT(toSeconds(run().clock().now()), 30'000);
-        }
-    };
-    playtest::Solvers solvers = playtest::gameSolvers();
-    for (const char* puzzle : {"track-puzzle", "matchsticks", "cube-puzzle", "memory",
-                               "dots-and-boxes", "vertex-shapes"}) {
-        solvers[puzzle] = skip;
-    }
-    walk("chapters", solvers);
+    const int skips = walkSkipping("chapters", {"track-puzzle", "matchsticks", "cube-puzzle",
+                                                "memory", "dots-and-boxes", "vertex-shapes"});
     EXPECT_EQ(skips, 16); // six sums and six patterns
 }
 

@@ -39,23 +39,7 @@ TEST(AdventureWithOtherBoards, IsPlayedToTheEnd) {
 }
 
 TEST_F(Adventure, IsPlayedToTheEndWithTheSkipButtons) {
-    int skips = 0;
-    const auto skip = [&](playtest::Playtest& played) {
-        while (played.shows("_Unlock")) {
-            played.wait(10);
-            if (played.reaches("_Unlock")) {
-                played.tap("_Unlock");
-                played.wait(1.5);
-                ++skips;
-            }
-            ASSERT_LT(toSeconds(run().clock().now()), 30'000);
-        }
-    };
-    playtest::Solvers solvers = playtest::gameSolvers();
-    for (const char* riddle : {"cables", "cubes", "spheres", "hexagons"}) {
-        solvers[riddle] = skip;
-    }
-    walk("adventure", solvers);
+    const int skips = walkSkipping("adventure", {"cables", "cubes", "spheres", "hexagons"});
     EXPECT_EQ(skips, 7); // the basement's cubes take two
 }
 

@@ -137,6 +137,30 @@ void GameTest::walk(const std::string& script, playtest::Solvers solvers) {
     playtest::Script(game, std::move(solvers)).play(walkthroughFile(script));
 }
 
+int GameTest::walkSkipping(const std::string& script, std::initializer_list<const char*> puzzles) {
+    int skips = 0;
+    const auto skip = [&](playtest::Playtest& played) {
+        while (played.shows("_Unlock")) {
+            played.wait(10);
+            if (played.reaches("_Unlock")) {
+                played.tap("_Unlock");
+                played.wait(1.5);
+                ++skips;
+                if (played.shows("_clickArea")) { // praise, or an opponent giving in
+                    played.tapThroughDialog();
+                }
+            }
+            ASSERT_LT(toSeconds(run().clock().now()), 30'000);
+        }
+    };
+    playtest::Solvers solvers = playtest::gameSolvers();
+    for (const char* puzzle : puzzles) {
+        solvers[puzzle] = skip;
+    }
+    walk(script, solvers);
+    return skips;
+}
+
 bool GameTest::walkSteps(const std::string& script, int steps) {
     return playtest::Script(game).playSteps(walkthroughFile(script), steps);
 }

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <ostream>
 
 namespace larkmoor {
@@ -69,6 +70,9 @@ protected:
     void play(const std::string& commands);
     /// Plays a script of tests/walkthroughs/.
     void walk(const std::string& script, playtest::Solvers solvers = playtest::gameSolvers());
+    /// Plays it with these puzzles left to their skip buttons, each tapped once its countdown lets
+    /// it, and the dialog that may follow tapped away. Gives how many skips it took.
+    int walkSkipping(const std::string& script, std::initializer_list<const char*> puzzles);
     /// Plays so many more of its steps. Gives true if it came to its end before that.
     bool walkSteps(const std::string& script, int steps);
     /// Plays it to its end, killing the game the moment that a step is done. The last one must be
