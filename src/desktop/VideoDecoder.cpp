@@ -10,6 +10,11 @@ extern "C" {
 }
 
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace larkmoor::desktop {
 
@@ -45,6 +50,7 @@ public:
         if (exists()) {
             decoder_.reset(avcodec_alloc_context3(codec));
             checked(avcodec_parameters_to_context(decoder_.get(), stream().codecpar));
+            decoder_->thread_count = 0; // as many as the machine has
             checked(avcodec_open2(decoder_.get(), codec, nullptr));
         }
     }
@@ -105,19 +111,54 @@ Mixer::Samples readSound(const std::filesystem::path& file) {
     return samples;
 }
 
+/// RGB32 pictures of a video's frames, at a size of their own or the frames'.
+class Converter {
+public:
+    Surface convert(const AVFrame& frame, PictureSize size) {
+        if (size.width <= 0 || size.height <= 0) {
+            size = {frame.width, frame.height};
+        }
+        scaler_.reset(sws_getCachedContext(
+            scaler_.release(), frame.width, frame.height, AVPixelFormat(frame.format), size.width,
+            size.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!scaler_) {
+            throw FileError("its pictures are of an unknown kind");
+        }
+        // The converter writes whole blocks of pixels, so it needs room beyond the row's end.
+        const Surface padded(FFALIGN(size.width, 32), size.height);
+        const std::array<std::uint8_t*, 4> planes{
+            reinterpret_cast<std::uint8_t*>(padded.pixels().data())};
+        const std::array<int, 4> strides{padded.width() * int(sizeof(Pixel))};
+        sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
+                  strides.data());
+        return padded.width() == size.width
+                   ? padded
+                   : padded.cropped({0, 0, double(size.width), double(size.height)});
+    }
+
+private:
+    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler_{nullptr, sws_freeContext};
+};
+
+/// Decodes a few pictures ahead on a thread of its own, so that the game's frames only take
+/// them. A picture that is due is waited for, so the same moment always shows the same picture.
 class Stream : public VideoStream {
 public:
     Stream(const std::filesystem::path& file, Mixer* mixer)
-        : pictures_(file, AVMEDIA_TYPE_VIDEO), mixer_(mixer) {
-        if (!pictures_.exists() || !pictures_.read(*next_)) {
+        : pictures_(file, AVMEDIA_TYPE_VIDEO), declaredSeconds_(pictures_.declaredSeconds()),
+          mixer_(mixer) {
+        if (!pictures_.exists() || !readNext()) {
             throw FileError("it holds no pictures");
         }
         if (mixer_ != nullptr) {
             playback_ = mixer_->play(readSound(file));
         }
+        decoder_ = std::jthread([this](const std::stop_token& stop) { decode(stop); });
     }
 
     ~Stream() override {
+        decoder_.request_stop();
+        decoder_ = {};
         if (mixer_ != nullptr) {
             mixer_->stop(playback_);
         }
@@ -126,52 +167,98 @@ public:
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    Surface advanceTo(double seconds) override {
+    Surface advanceTo(double seconds, PictureSize shownAt) override {
         constexpr double LONGEST_LAST_FRAME = 0.5;
-        bool isNew = false;
-        while (hasNext_ && pictures_.secondsOf(*next_) <= seconds) {
-            std::swap(current_, next_);
-            hasNext_ = pictures_.read(*next_);
-            isNew = true;
+        std::unique_lock lock(mutex_);
+        shownAt_ = shownAt;
+        Surface shown;
+        for (;;) {
+            changed_.wait(lock, [this] { return !ahead_.empty() || isDone(); });
+            if (ahead_.empty() || ahead_.front().seconds > seconds) {
+                break;
+            }
+            shown = std::move(ahead_.front().surface);
+            shownSeconds_ = ahead_.front().seconds;
+            ahead_.pop_front();
+            changed_.notify_all();
         }
-        if (!hasNext_ &&
-            pictures_.secondsOf(*current_) < pictures_.declaredSeconds() - LONGEST_LAST_FRAME) {
+        if (ahead_.empty() && failure_) {
+            throw FileError(*failure_);
+        }
+        if (ahead_.empty() && shownSeconds_ < declaredSeconds_ - LONGEST_LAST_FRAME) {
             throw FileError("it is cut off");
         }
-        ended_ = !hasNext_ && seconds >= pictures_.declaredSeconds();
-        return isNew ? convert(*current_) : Surface();
+        ended_ = ahead_.empty() && seconds >= declaredSeconds_;
+        return shown;
     }
 
     bool ended() const override { return ended_; }
 
 private:
-    Surface convert(const AVFrame& frame) {
-        scaler_.reset(sws_getCachedContext(
-            scaler_.release(), frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-            frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!scaler_) {
-            throw FileError("its pictures are of an unknown kind");
+    struct Picture {
+        double seconds;
+        Surface surface;
+    };
+
+    /// Under the lock: no picture will follow those ahead.
+    bool isDone() const { return finished_ || failure_.has_value(); }
+
+    /// Converts the next frame and puts it in line. False at the end.
+    bool readNext() {
+        if (!pictures_.read(*frame_)) {
+            return false;
         }
-        // The converter writes whole blocks of pixels, so it needs room beyond the row's end.
-        const Surface padded(FFALIGN(frame.width, 32), frame.height);
-        const std::array<std::uint8_t*, 4> planes{
-            reinterpret_cast<std::uint8_t*>(padded.pixels().data())};
-        const std::array<int, 4> strides{padded.width() * int(sizeof(Pixel))};
-        sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
-                  strides.data());
-        return padded.width() == frame.width
-                   ? padded
-                   : padded.cropped({0, 0, double(frame.width), double(frame.height)});
+        PictureSize size;
+        {
+            const std::scoped_lock lock(mutex_);
+            size = shownAt_;
+        }
+        Picture picture{pictures_.secondsOf(*frame_), converter_.convert(*frame_, size)};
+        const std::scoped_lock lock(mutex_);
+        ahead_.push_back(std::move(picture));
+        changed_.notify_all();
+        return true;
+    }
+
+    void decode(const std::stop_token& stop) {
+        constexpr std::size_t MOST_AHEAD = 3;
+        try {
+            for (;;) {
+                {
+                    std::unique_lock lock(mutex_);
+                    if (!changed_.wait(lock, stop, [this] { return ahead_.size() < MOST_AHEAD; })) {
+                        return;
+                    }
+                }
+                if (!readNext()) {
+                    break;
+                }
+            }
+            const std::scoped_lock lock(mutex_);
+            finished_ = true;
+        } catch (const FileError& error) {
+            const std::scoped_lock lock(mutex_);
+            failure_ = error.what();
+        }
+        changed_.notify_all();
     }
 
     Track pictures_;
+    const double declaredSeconds_;
     Mixer* mixer_;
     int playback_ = 0;
-    Frame current_{av_frame_alloc()};
-    Frame next_{av_frame_alloc()};
-    bool hasNext_ = true;
+    Frame frame_{av_frame_alloc()};
+    Converter converter_;
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<Picture> ahead_;
+    bool finished_ = false;
+    std::optional<std::string> failure_;
+    PictureSize shownAt_;
+    double shownSeconds_ = 0;
     bool ended_ = false;
-    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler_{nullptr, sws_freeContext};
+    std::jthread decoder_; ///< last, so that it stops before what it uses goes
 };
 
 } // namespace

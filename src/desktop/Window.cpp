@@ -187,7 +187,7 @@ void Window::refresh() {
 
     fitScreen();
     const Surface& surface = screen_->surface();
-    const std::vector<Rect> painted = screen_->update();
+    const std::vector<Rect> painted = screen_->update(Screen::Decoding::PutOff);
     for (const Rect& rect : painted) {
         const SDL_Rect area{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
         SDL_UpdateTexture(texture_.get(), &area, &surface.row(area.y)[std::size_t(area.x)],

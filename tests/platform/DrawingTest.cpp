@@ -97,6 +97,68 @@ TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
     }
 }
 
+TEST_F(Drawing, AFadeOverAStillRoomKeepsTheRoomTrueWhenItChanges) {
+    addBox(stage(), "ground", STAGE_RECT, BLUE);
+    Container& item = addBox(stage(), "item", {100, 100, 80, 60}, RED);
+    addBox(stage(), "shelf", {300, 200, 200, 40}, WHITE);
+    Container& veil = addBox(stage(), "veil", STAGE_RECT, BLACK);
+    veil.alpha = 0;
+    Screen screen(800, 450);
+    screen.update();
+    const auto check = [&](const std::string& what) {
+        Screen afresh(800, 450);
+        afresh.update();
+        EXPECT_LT(difference(screen.surface(), afresh.surface(), afresh.surface().rect()), 0.0001)
+            << what;
+    };
+    for (const double alpha : {0.2, 0.4, 0.6}) {
+        veil.alpha = alpha;
+        screen.update();
+        check("veil at " + std::to_string(alpha));
+    }
+    item.x += 40; // under the veil, in the middle of the fade
+    veil.alpha = 0.7;
+    screen.update();
+    check("item moved");
+    stage().removeChild(veil);
+    screen.update();
+    check("veil gone");
+}
+
+/// Pixels that are never decoded in time.
+class SlowPixels : public Paintable {
+public:
+    Rect bounds() const override { return {0, 0, 100, 100}; }
+    void paint(Painter& painter, const PaintOptions& /*options*/) const override {
+        painter.setColour(RED);
+        cairo_paint(painter.cairo());
+    }
+    bool isDecoding() const override { return true; }
+};
+
+class SlowPicture : public DisplayObject {
+public:
+    std::shared_ptr<const Paintable> content() const override { return art; }
+    Rect bounds() const override { return art->bounds(); }
+    std::shared_ptr<const Paintable> art = std::make_shared<SlowPixels>();
+};
+
+TEST_F(Drawing, AFrameThatWouldWaitForDecodingIsPutOffAFewTimesAtMost) {
+    addBox(stage(), "ground", STAGE_RECT, BLUE);
+    Screen screen(800, 450);
+    screen.update();
+    stage().addChild(std::make_shared<SlowPicture>());
+    int putOff = 0;
+    while (screen.update(Screen::Decoding::PutOff).empty()) {
+        ASSERT_TRUE(screen.isPuttingOff());
+        ASSERT_LT(++putOff, 20);
+    }
+    EXPECT_GT(putOff, 0);
+    EXPECT_FALSE(screen.isPuttingOff());
+    EXPECT_EQ(screen.surface().row(50)[50], 0xffff0000);
+    EXPECT_THAT(screen.update(Screen::Decoding::PutOff), IsEmpty()); // and then it stands still
+}
+
 TEST_F(Drawing, AnOpaquePictureCutToAWindowHidesWhatLiesBehindItOnlyWithinTheWindow) {
     Container& behind = addBox(stage(), "behind", {280, 120, 60, 40}, BLUE);
     Container& holder = stage().addChild(std::make_shared<Container>());

@@ -13,6 +13,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace larkmoor::playtest {
 
@@ -69,9 +71,15 @@ void Playtest::advanceTo(GameTime time) {
             meter_->time(
                 [&] {
                     clock.advanceTo(step);
-                    return !screen().update().empty();
+                    return !screen().update(Screen::Decoding::PutOff).empty();
                 },
                 [this] { return showsLoading(); });
+            if (screen().isPuttingOff()) {
+                // A device would show nothing new until its next frame, and its workers would
+                // go on decoding meanwhile: give them that time here too.
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(toSeconds(clock.nextFrame() - clock.now())));
+            }
         } else {
             clock.advanceTo(step);
         }

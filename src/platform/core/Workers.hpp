@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -28,6 +29,13 @@ public:
             }
         });
         return result;
+    }
+
+    /// A worker is yet to finish it. Without workers nothing is: whoever wants it makes it.
+    template <class T>
+    bool isUnderWay(const std::shared_ptr<const std::shared_future<T>>& result) const {
+        return !threads_.empty() &&
+               result->wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
 
 private:

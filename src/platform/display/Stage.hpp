@@ -11,6 +11,9 @@ public:
     Stage() { becomeStage(); }
 
     Perspective perspective;
+    /// How many of the screen's pixels a unit takes, once there is a screen: what is made at
+    /// its final size, such as a video's pictures, is made at this.
+    double pixelsPerUnit = 0;
 };
 
 } // namespace larkmoor

@@ -3,11 +3,24 @@
 #include "platform/Run.hpp"
 #include "platform/assets/AssetFolder.hpp"
 #include "platform/core/Files.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/graphics/Picture.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace larkmoor {
+
+namespace {
+
+/// Shown once: kept at the screen's size, it would only be copied a second time.
+class VideoFrame : public Picture {
+public:
+    using Picture::Picture;
+    bool isWorthKeeping() const override { return false; }
+};
+
+} // namespace
 
 void Video::play(const std::string& path, Bound<bool> finished) {
     close();
@@ -27,9 +40,13 @@ void Video::close() {
 void Video::update() {
     if (stream_) {
         attempt([this] {
+            const double scale = run().stage().pixelsPerUnit;
+            const PictureSize shownAt{int(std::lround(area_.width * scale)),
+                                      int(std::lround(area_.height * scale))};
             if (const Surface frame =
-                    stream_->advanceTo(toSeconds(run().clock().now() - startedAt_))) {
-                picture_ = std::make_shared<Picture>(std::make_shared<Pixels>(frame), area_, true);
+                    stream_->advanceTo(toSeconds(run().clock().now() - startedAt_), shownAt)) {
+                picture_ =
+                    std::make_shared<VideoFrame>(std::make_shared<Pixels>(frame), area_, true);
             }
         });
     }

@@ -26,6 +26,8 @@ public:
     virtual bool isOpaque() const { return false; }
     /// Keeping it as screen pixels is quicker than painting it again.
     virtual bool isWorthKeeping() const { return true; }
+    /// Its pixels are still being decoded off the game thread, so painting it now would wait.
+    virtual bool isDecoding() const { return false; }
 };
 
 } // namespace larkmoor

@@ -18,6 +18,10 @@ std::shared_ptr<const Picture> Picture::trimmed(const Surface& surface, const Re
                                      kept.isOpaque());
 }
 
+bool Picture::isDecoding() const {
+    return !pixels_->ready && run().pictures().isDecoding(pixels_);
+}
+
 void Picture::paint(Painter& painter, const PaintOptions& options) const {
     PictureCache& cache = run().pictures();
     Surface surface = pixels_->ready ? pixels_->ready : cache.decoded(pixels_);
@@ -37,10 +41,16 @@ void Picture::paint(Painter& painter, const PaintOptions& options) const {
     if (const int level = shrink >= 2 ? int(std::log2(shrink)) : 0; level > 0 && !options.draft) {
         surface = cache.reduced(pixels_, surface, level);
     }
-    painter.clip(bounds_);
+    const bool isUpright = toDevice.xy == 0 && toDevice.yx == 0;
+    if (isUpright) {
+        painter.clip(bounds_);
+    }
     painter.transform(Matrix::fitting(surface.rect(), bounds_));
     painter.setSource(surface, {});
-    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    // Upright neighbours are cut to their bounds and meet without a seam; a turned picture's edge
+    // fades out by itself, which a cut to a turned rectangle would cost a mask to do.
+    cairo_pattern_set_extend(cairo_get_source(cairo),
+                             isUpright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(cairo_get_source(cairo),
                              options.draft ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cairo, options.alpha);

@@ -33,6 +33,7 @@ public:
     Rect bounds() const override { return bounds_; }
     void paint(Painter& painter, const PaintOptions& options) const override;
     bool isOpaque() const override { return opaque_; }
+    bool isDecoding() const override;
 
 private:
     std::shared_ptr<const Pixels> pixels_;

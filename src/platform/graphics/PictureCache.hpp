@@ -17,6 +17,10 @@ public:
 
     /// Starts decoding off the game thread.
     void prefetch(const std::shared_ptr<const Pixels>& pixels) { entryFor(pixels, 0, {}); }
+    /// Starts decoding if nothing has, and tells whether a worker is still at it.
+    bool isDecoding(const std::shared_ptr<const Pixels>& pixels) {
+        return workers_.isUnderWay(entryFor(pixels, 0, {}));
+    }
     /// A picture that turns out to be damaged is logged, and clear.
     Surface decoded(const std::shared_ptr<const Pixels>& pixels) {
         return entryFor(pixels, 0, {})->get();

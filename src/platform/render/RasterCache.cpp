@@ -66,6 +66,19 @@ Raster RasterCache::get(const DrawItem& item) {
     return entries_.front().raster;
 }
 
+bool RasterCache::isMoving(const DrawItem& item) const {
+    bool elsewhere = false;
+    for (const Entry& entry : entries_) {
+        if (isSame(entry.content, item.content)) {
+            if (entry.projection == item.projection) {
+                return false;
+            }
+            elsewhere = true;
+        }
+    }
+    return elsewhere;
+}
+
 void RasterCache::trim(const DrawList& onShow) {
     for (Entry& entry : entries_) {
         entry.onShow = entry.contentOnShow = false;

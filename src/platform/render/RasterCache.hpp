@@ -24,6 +24,9 @@ public:
     static constexpr std::size_t BUDGET = 48 << 20;
 
     Raster get(const DrawItem& item);
+    /// It holds the item's content at another size or angle only: the item is being tweened, and
+    /// its pixels would be made for one frame.
+    bool isMoving(const DrawItem& item) const;
     /// Frees what it can, given all that is on show.
     void trim(const DrawList& onShow);
 

@@ -33,30 +33,42 @@ void clipToWindow(const DrawItem& group, Painter& painter) {
 
 } // namespace
 
-void Renderer::draw(const DrawList& list, const Surface& target, const Rect& area,
-                    std::optional<Colour> ground) const {
+std::optional<std::size_t> Renderer::topmostCover(std::span<const DrawItem> list,
+                                                  const Rect& area) {
+    const auto covers = [&](const DrawItem& item) { return item.cover().contains(area); };
+    const auto topmost = std::find_if(list.rbegin(), list.rend(), covers);
+    if (topmost == list.rend()) {
+        return std::nullopt;
+    }
+    return std::size_t(list.rend() - topmost - 1);
+}
+
+void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const Rect& area,
+                    const Ground& ground) const {
     Painter painter(target);
     painter.clip(area);
 
-    const auto covers = [&](const DrawItem& item) { return item.cover().contains(area); };
-    const auto topmostCover = std::find_if(list.rbegin(), list.rend(), covers);
-    if (topmostCover != list.rend()) {
-        const auto first = std::prev(topmostCover.base());
-        if (!first->content) { // a window, whose own cover paints over whatever lies there now
-            drawItems({first, list.end()}, painter, area);
+    if (const auto first = topmostCover(list, area)) {
+        const DrawItem& bottom = list[*first];
+        if (!bottom.content) { // a window, whose own cover paints over whatever lies there now
+            drawItems(list.subspan(*first), painter, area);
             return;
         }
         cairo_set_operator(painter.cairo(),
                            CAIRO_OPERATOR_SOURCE); // a copy is quicker than a blend
-        drawContent(*first, painter, area);
+        drawContent(bottom, painter, area);
         cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_OVER);
-        drawItems({std::next(first), list.end()}, painter, area);
+        drawItems(list.subspan(*first + 1), painter, area);
         return;
     }
-    if (ground) {
+    if (!std::holds_alternative<std::monostate>(ground)) {
         const Painter::Scope scope(painter);
         cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_SOURCE);
-        painter.setColour(*ground);
+        if (const auto* colour = std::get_if<Colour>(&ground)) {
+            painter.setColour(*colour);
+        } else {
+            painter.setSource(std::get<Surface>(ground), {});
+        }
         cairo_paint(painter.cairo());
     }
     drawItems(list, painter, area);
@@ -75,7 +87,8 @@ void Renderer::drawContent(const DrawItem& item, Painter& painter, const Rect& a
     const Painter::Scope scope(painter);
     const bool isFlat = item.projection.isAffine();
     const bool keep = cache != nullptr && (item.content->isWorthKeeping() || !isFlat) &&
-                      item.box.width * item.box.height <= MOST_KEPT_PIXELS;
+                      item.box.width * item.box.height <= MOST_KEPT_PIXELS &&
+                      !(isFlat && cache->isMoving(item));
     if (keep || !isFlat) {
         const Raster raster = keep ? cache->get(item) : rasterise(item, area);
         painter.setSource(raster.surface, raster.at + item.offset);

@@ -3,6 +3,7 @@
 #include "platform/render/RasterCache.hpp"
 
 #include <span>
+#include <variant>
 
 namespace larkmoor {
 
@@ -12,9 +13,17 @@ struct Renderer {
     RasterCache* cache = nullptr;
     bool draft = false;
 
-    /// Draws over what `target` holds, within `area`. A `ground` first replaces what it holds.
-    void draw(const DrawList& list, const Surface& target, const Rect& area,
-              std::optional<Colour> ground = std::nullopt) const;
+    /// What first replaces what the target holds under the list: a colour, or the same pixels of
+    /// a surface as large as the target.
+    using Ground = std::variant<std::monostate, Colour, Surface>;
+
+    /// Draws over what `target` holds, within `area`, on its `ground`.
+    void draw(std::span<const DrawItem> list, const Surface& target, const Rect& area,
+              const Ground& ground = {}) const;
+
+    /// The topmost item that hides all of `area`: nothing beneath it needs drawing there.
+    static std::optional<std::size_t> topmostCover(std::span<const DrawItem> list,
+                                                   const Rect& area);
 
 private:
     void drawItems(std::span<const DrawItem> items, Painter& painter, const Rect& area) const;

@@ -2,6 +2,7 @@
 
 #include "platform/Run.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/graphics/Paintable.hpp"
 #include "platform/render/Renderer.hpp"
 
 #include <algorithm>
@@ -83,6 +84,26 @@ private:
     Rect within_;
 };
 
+/// How many items at the bottom of both lists are the same.
+std::size_t commonBottom(const DrawList& before, const DrawList& after) {
+    return std::size_t(std::ranges::mismatch(before, after).in1 - before.begin());
+}
+
+/// Whether drawing the items within `area` would wait for a picture to be decoded. It asks them
+/// all, so that all that are wanted are being decoded at once.
+bool isDecoding(std::span<const DrawItem> items, const Rect& area) {
+    bool decoding = false;
+    const auto from = Renderer::topmostCover(items, area).value_or(0);
+    for (const DrawItem& item : items.subspan(from)) {
+        if (item.box.overlaps(area)) {
+            decoding |= item.content ? item.content->isDecoding()
+                                     : isDecoding(item.items, area) ||
+                                           (item.mask && isDecoding(*item.mask, area));
+        }
+    }
+    return decoding;
+}
+
 } // namespace
 
 Screen::Screen(int width, int height) : surface_(width, height) {
@@ -95,7 +116,11 @@ Screen::Screen(int width, int height) : surface_(width, height) {
     Renderer().draw({}, surface_, window, BLACK);
 }
 
-std::vector<Rect> Screen::update() {
+std::vector<Rect> Screen::update(Decoding decoding) {
+    // A picture is seldom wanted long before it shows, and its decoding takes a few frames.
+    constexpr int MOST_FRAMES_PUT_OFF = 6;
+
+    run().stage().pixelsPerUnit = view_.toPixels.a;
     DrawList list = flatten(run().stage(), view_);
     const bool isFirst = !drawn_;
     Damage damage(view_.area);
@@ -104,15 +129,52 @@ std::vector<Rect> Screen::update() {
     } else {
         damage.addDifference(*drawn_, list);
     }
+    const std::size_t unchanged = isFirst ? 0 : commonBottom(*drawn_, list);
+    if (backdrop_ && unchanged < backdrop_->items) {
+        backdrop_.reset();
+    }
 
+    const auto top = std::span<const DrawItem>(list).subspan(backdrop_ ? backdrop_->items : 0);
+    if (decoding == Decoding::PutOff && framesPutOff_ < MOST_FRAMES_PUT_OFF &&
+        std::ranges::count_if(damage.rects,
+                              [&](const Rect& rect) { return isDecoding(top, rect); }) > 0) {
+        ++framesPutOff_;
+        return {};
+    }
+    framesPutOff_ = 0;
+
+    makeBackdrop(list, unchanged, damage.rects);
+    const Renderer renderer{.cache = &cache_};
     for (const Rect& rect : damage.rects) {
-        Renderer{.cache = &cache_}.draw(list, surface_, rect, BLACK);
+        if (backdrop_) {
+            renderer.draw(std::span(list).subspan(backdrop_->items), surface_, rect,
+                          backdrop_->surface);
+        } else {
+            renderer.draw(list, surface_, rect, BLACK);
+        }
     }
     drawn_ = std::move(list);
     if (!damage.rects.empty()) {
         cache_.trim(*drawn_);
     }
     return isFirst ? std::vector{surface_.rect()} : damage.rects;
+}
+
+void Screen::makeBackdrop(const DrawList& list, std::size_t unchanged,
+                          const std::vector<Rect>& damage) {
+    // Worth it where most of the screen is painted again anyway, over more than one item.
+    constexpr std::size_t FEWEST_ITEMS = 2;
+    double damagedArea = 0;
+    for (const Rect& rect : damage) {
+        damagedArea += areaOf(rect);
+    }
+    if (backdrop_ || unchanged < FEWEST_ITEMS || damagedArea < areaOf(view_.area) / 2) {
+        return;
+    }
+    Backdrop backdrop{.surface = Surface(surface_.width(), surface_.height()), .items = unchanged};
+    Renderer{.cache = &cache_}.draw(std::span(list).first(unchanged), backdrop.surface, view_.area,
+                                    BLACK);
+    backdrop_ = std::move(backdrop);
 }
 
 } // namespace larkmoor

@@ -11,7 +11,7 @@ class BlackVideo : public VideoStream {
 public:
     explicit BlackVideo(double length) : length_(length) {}
 
-    Surface advanceTo(double seconds) override {
+    Surface advanceTo(double seconds, PictureSize /*shownAt*/) override {
         played_ = seconds;
         Surface frame(1, 1);
         frame.pixels()[0] = 0xff000000;

@@ -43,11 +43,18 @@ public:
 };
 
 /// A video that plays, with its sound, from its opening until it is destroyed.
+/// In pixels; empty where it is not known.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 class VideoStream {
 public:
     virtual ~VideoStream() = default;
-    /// The picture for that moment; none if the last one still holds. Throws FileError.
-    virtual Surface advanceTo(double seconds) = 0;
+    /// The picture for that moment; none if the last one still holds. Throws FileError. `shownAt`
+    /// is the size that it is drawn at on the screen, so that pictures to come can be made so.
+    virtual Surface advanceTo(double seconds, PictureSize shownAt) = 0;
     virtual bool ended() const = 0;
 };
 
