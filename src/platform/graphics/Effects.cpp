@@ -104,24 +104,40 @@ void warp(const Surface& source, const Projection& projection, const Surface& ta
     };
     const auto [forX, forY, forDivisor] = unprojectionOf(projection);
     for (int y = 0; y < target.height(); ++y) {
-        Point seen{-0.5, y + 0.5};
+        // The terms grow by the same steps from one pixel to the next.
+        const Point first{0.5, y + 0.5};
+        double seenX = forX.at(first);
+        double seenY = forY.at(first);
+        double divisor = forDivisor.at(first);
         for (Pixel& pixel : target.row(y)) {
-            ++seen.x;
-            const double share = 1 / forDivisor.at(seen);
-            const Point point{forX.at(seen) * share + 0.5, forY.at(seen) * share + 0.5};
+            const double share = 1 / divisor;
+            const Point point{seenX * share + 0.5, seenY * share + 0.5};
+            seenX += forX.perX;
+            seenY += forY.perX;
+            divisor += forDivisor.perX;
             if (!(point.x >= 0 && point.x < width + 1 && point.y >= 0 && point.y < height + 1)) {
                 continue;
             }
-            // Mixes the four nearest pixels, by sixteenths.
+            // Mixes the four nearest pixels, by sixteenths: each channel's sum fits its 16 bits.
             const int u = int(point.x * 16);
             const int v = int(point.y * 16);
-            const auto mixRow = [&](int row) {
-                return at(u / 16 - 1, row) * unsigned(16 - u % 16) +
-                       at(u / 16, row) * unsigned(u % 16);
-            };
-            pixel = gather(mixRow(v / 16 - 1) * unsigned(16 - v % 16) +
-                               mixRow(v / 16) * unsigned(v % 16),
-                           256);
+            const int left = u / 16 - 1;
+            const int top = v / 16 - 1;
+            const auto across = Channels(u % 16);
+            const auto down = Channels(v % 16);
+            std::array<Channels, 4> four{};
+            if (left >= 0 && top >= 0 && left + 1 < width && top + 1 < height) {
+                const Pixel* corner =
+                    &pixels[std::size_t(top) * std::size_t(width) + std::size_t(left)];
+                four = {spread(corner[0]), spread(corner[1]), spread(corner[width]),
+                        spread(corner[width + 1])};
+            } else {
+                four = {at(left, top), at(left + 1, top), at(left, top + 1), at(left + 1, top + 1)};
+            }
+            const Channels sum = (four[0] * (16 - across) + four[1] * across) * (16 - down) +
+                                 (four[2] * (16 - across) + four[3] * across) * down;
+            const Channels mixed = (sum + 0x0080'0080'0080'0080) >> 8 & 0x00ff'00ff'00ff'00ff;
+            pixel = Pixel(mixed & 0x00ff00ff) | Pixel(mixed >> 24 & 0xff00ff00);
         }
     }
 }

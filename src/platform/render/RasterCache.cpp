@@ -23,35 +23,49 @@ Surface paintFlat(const Paintable& content, const Matrix& toPixels, const Rect& 
     return surface;
 }
 
-/// Paints the content flat, about as finely as its longer sides appear, and then bends that.
-Surface paintInPerspective(const Paintable& content, const Projection& toPixels, const Rect& size) {
+/// The size at which a content is painted flat before it is bent: about as finely as its longest
+/// side appears, in steps, so that one painting serves a thing that turns for many frames.
+Rect flatSize(const Rect& bounds, const Projection& toPixels) {
     constexpr double LONGEST_SIDE = 2048;
-    const Rect bounds = content.bounds();
-    const auto seenLength = [&](Point from, Point to) {
-        return std::clamp(std::ceil(distance(toPixels.map(from), toPixels.map(to))), 1.0,
-                          LONGEST_SIDE);
-    };
+    constexpr double STEPS_TO_A_DOUBLING = 8;
     const Point topRight{bounds.right(), bounds.y};
     const Point bottomLeft{bounds.x, bounds.bottom()};
     const Point bottomRight{bounds.right(), bounds.bottom()};
-    const Rect flat{
-        0, 0, std::max(seenLength(bounds.origin(), topRight), seenLength(bottomLeft, bottomRight)),
-        std::max(seenLength(bounds.origin(), bottomLeft), seenLength(topRight, bottomRight))};
+    const auto seen = [&](Point from, Point to) {
+        return distance(toPixels.map(from), toPixels.map(to));
+    };
+    const double across = std::max(seen(bounds.origin(), topRight), seen(bottomLeft, bottomRight));
+    const double down = std::max(seen(bounds.origin(), bottomLeft), seen(topRight, bottomRight));
+    double scale = std::max({across / bounds.width, down / bounds.height, 1e-3});
+    scale = std::exp2(std::ceil(std::log2(scale) * STEPS_TO_A_DOUBLING) / STEPS_TO_A_DOUBLING);
+    scale = std::min(scale, LONGEST_SIDE / std::max(bounds.width, bounds.height));
+    return {0, 0, std::max(1.0, std::ceil(bounds.width * scale)),
+            std::max(1.0, std::ceil(bounds.height * scale))};
+}
 
-    Surface surface(size);
-    warp(paintFlat(content, Matrix::fitting(bounds, flat), flat),
-         toPixels * Matrix::fitting(flat, bounds), surface);
-    return surface;
+Raster bent(const Surface& flat, const DrawItem& item, const Rect& part) {
+    const Point at = part.origin() - item.offset;
+    const Projection toPixels = Matrix::translation(at * -1) * item.projection;
+    Surface surface(part);
+    warp(flat, toPixels * Matrix::fitting(flat.rect(), item.content->bounds()), surface);
+    return {surface, at};
+}
+
+Surface paintedFlat(const DrawItem& item) {
+    const Rect bounds = item.content->bounds();
+    const Rect size = flatSize(bounds, item.projection);
+    return paintFlat(*item.content, Matrix::fitting(bounds, size), size);
 }
 
 } // namespace
 
 Raster rasterise(const DrawItem& item, const Rect& part) {
+    if (!item.projection.isAffine()) {
+        return bent(paintedFlat(item), item, part);
+    }
     const Point at = part.origin() - item.offset;
-    const Projection toPixels = Matrix::translation(at * -1) * item.projection;
-    return {toPixels.isAffine() ? paintFlat(*item.content, toPixels.matrix, part)
-                                : paintInPerspective(*item.content, toPixels, part),
-            at};
+    const Matrix toPixels = Matrix::translation(at * -1) * item.projection.matrix;
+    return {paintFlat(*item.content, toPixels, part), at};
 }
 
 Raster RasterCache::get(const DrawItem& item) {
@@ -60,10 +74,25 @@ Raster RasterCache::get(const DrawItem& item) {
     });
     if (known != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, known);
-    } else {
+    } else if (item.projection.isAffine()) {
         entries_.push_front({item.content, item.projection, rasterise(item, item.box)});
+    } else {
+        entries_.push_front({item.content, item.projection, bent(flat(item), item, item.box)});
     }
     return entries_.front().raster;
+}
+
+Surface RasterCache::flat(const DrawItem& item) {
+    const Rect size = flatSize(item.content->bounds(), item.projection);
+    const auto known = std::ranges::find_if(flats_, [&](const Flat& flat) {
+        return isSame(flat.content, item.content) && flat.surface.rect() == size;
+    });
+    if (known != flats_.end()) {
+        flats_.splice(flats_.begin(), flats_, known);
+    } else {
+        flats_.push_front({item.content, paintedFlat(item)});
+    }
+    return flats_.front().surface;
 }
 
 bool RasterCache::isMoving(const DrawItem& item) const {
@@ -83,7 +112,14 @@ void RasterCache::trim(const DrawList& onShow) {
     for (Entry& entry : entries_) {
         entry.onShow = entry.contentOnShow = false;
     }
+    for (Flat& flat : flats_) {
+        flat.onShow = false;
+    }
     mark(onShow);
+    std::size_t flatBytes = 0;
+    std::erase_if(flats_, [&](const Flat& flat) {
+        return !flat.onShow || (flatBytes += flat.surface.bytes()) > FLATS_BUDGET;
+    });
     std::size_t spare = 0;
     std::erase_if(entries_, [&](const Entry& entry) {
         if (entry.onShow) {
@@ -106,6 +142,9 @@ void RasterCache::mark(const DrawList& onShow) {
                 entry.contentOnShow = true;
                 entry.onShow |= entry.projection == item.projection;
             }
+        }
+        for (Flat& flat : flats_) {
+            flat.onShow |= isSame(flat.content, item.content);
         }
     }
 }

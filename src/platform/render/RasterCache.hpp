@@ -22,6 +22,8 @@ class RasterCache {
 public:
     /// For those that are out of sight; those on show are always kept.
     static constexpr std::size_t BUDGET = 48 << 20;
+    /// For the flat paintings of things seen in perspective, all on show.
+    static constexpr std::size_t FLATS_BUDGET = 32 << 20;
 
     Raster get(const DrawItem& item);
     /// It holds the item's content at another size or angle only: the item is being tweened, and
@@ -39,9 +41,18 @@ private:
         bool contentOnShow = false;
     };
 
+    /// A content painted flat, to be bent to each new angle of a thing that turns.
+    struct Flat {
+        std::weak_ptr<const Paintable> content;
+        Surface surface;
+        bool onShow = false;
+    };
+
+    Surface flat(const DrawItem& item);
     void mark(const DrawList& onShow);
 
     std::list<Entry> entries_; ///< most recently drawn first
+    std::list<Flat> flats_;    ///< most recently drawn first
 };
 
 } // namespace larkmoor

@@ -76,9 +76,19 @@ void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const
 
 void Renderer::drawItems(std::span<const DrawItem> items, Painter& painter,
                          const Rect& area) const {
+    std::vector<Rect> covers;
+    covers.reserve(items.size());
     for (const DrawItem& item : items) {
-        if (const Rect part = item.box.intersected(area); !part.empty()) {
-            item.content ? drawContent(item, painter, part) : drawGroup(item, painter, part);
+        covers.push_back(item.cover().intersected(area));
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Rect part = items[i].box.intersected(area);
+        const auto hides = [&](const Rect& cover) { return cover.contains(part); };
+        // Nor is what lies wholly under something opaque above it.
+        if (!part.empty() &&
+            std::none_of(covers.begin() + std::ptrdiff_t(i + 1), covers.end(), hides)) {
+            items[i].content ? drawContent(items[i], painter, part)
+                             : drawGroup(items[i], painter, part);
         }
     }
 }

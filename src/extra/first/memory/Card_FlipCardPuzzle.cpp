@@ -36,6 +36,7 @@ void Card_FlipCardPuzzle::start(Turn turn, Callback then) {
     turn_ = turn;
     then_ = std::move(then);
     waitingTime_ = 0;
+    showTopFace();
     everyFrame({this, &Card_FlipCardPuzzle::onEnterFrameCard});
 }
 
@@ -49,9 +50,17 @@ void Card_FlipCardPuzzle::onEnterFrameCard() {
     // By the angle and not by its passing 90, for a card may be turned back just there.
     if (const bool isUp = rotationY > FACE_UP / 2; std::exchange(isFaceUp_, isUp) != isUp) {
         addChildAt(children()[0], 1);
+        showTopFace();
     }
     if (turn_ == Turn::None) {
         stopEveryFrame({this, &Card_FlipCardPuzzle::onEnterFrameCard});
+    }
+}
+
+void Card_FlipCardPuzzle::showTopFace() {
+    if (children().size() >= 2) {
+        children()[0]->visible = false;
+        children()[1]->visible = true;
     }
 }
 

@@ -25,6 +25,8 @@ private:
     void onEnterFrameCard();
     void turnUp();
     void turnDown();
+    /// The face beneath lies wholly under the one on top, and would only cost drawing.
+    void showTopFace();
 
     Turn turn_ = Turn::None;
     Callback then_;
