@@ -58,6 +58,7 @@ VectorArt::VectorArt(std::vector<Mark> marks, std::optional<Path> region)
         (mark.lineWidth > 0 ? cairo_stroke_extents : cairo_fill_extents)(
             scratch.cairo(), &least.x, &least.y, &most.x, &most.y);
         bounds_ = bounds_.united(Rect::between(least, most));
+        hasGradient_ |= std::holds_alternative<Gradient>(mark.paint);
     }
 }
 

@@ -41,10 +41,12 @@ public:
 
     Rect bounds() const override { return bounds_; }
     void paint(Painter& painter, const PaintOptions& options) const override;
-    bool isWorthKeeping() const override { return false; }
+    /// Plain colours are painted quicker than copied; a gradient, such as a lamp's glow, is not.
+    bool isWorthKeeping() const override { return hasGradient_; }
 
 private:
     std::vector<Mark> marks_;
+    bool hasGradient_ = false;
     std::optional<Path> region_;
     Rect bounds_;
 };
