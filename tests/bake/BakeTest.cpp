@@ -75,11 +75,12 @@ TEST_F(Baker, TheCellCutAndStackedAgainLooksLikeItsSource) {
                        {.hide = std::move(hidden), .width = 1818});
     };
 
+    // The compression alone differs by about 2 to 3; a mug missing from its place, by over 20.
     const Surface withMug = source({});
-    EXPECT_LT(difference(game.screenshot(), withMug, withMug.rect()), 2);
-    EXPECT_LT(difference(game.screenshot(), withMug, mugPixels), 3);
+    EXPECT_LT(difference(game.screenshot(), withMug, withMug.rect()), 2.5);
+    EXPECT_LT(difference(game.screenshot(), withMug, mugPixels), 3.5);
     mug.visible = false;
-    EXPECT_LT(difference(game.screenshot(), source({"tazza"}), mugPixels), 2.5);
+    EXPECT_LT(difference(game.screenshot(), source({"tazza"}), mugPixels), 3);
     EXPECT_GT(difference(game.screenshot(), withMug, mugPixels), 20);
 }
 

@@ -10,7 +10,7 @@ namespace larkmoor::bake {
 namespace {
 
 /// Raise this when the same recipe should give another picture than before.
-constexpr int METHOD = 1;
+constexpr int METHOD = 2;
 
 /// Filters cost by the pixel, so a small, quick rendering first finds the part worth drawing.
 Rect findInk(const Drawing& drawing, const Matrix& pageToPixels, const Rect& pixels) {

@@ -68,18 +68,18 @@ void Playtest::advanceTo(GameTime time) {
         }
         const GameTime step = std::min(time, clock.nextFrame());
         if (meter_) {
+            // Frames follow each other no quicker than on a device, so that the workers and the
+            // film's decoder have the time between them that they would have there.
+            std::this_thread::sleep_until(nextFrameAt_);
+            nextFrameAt_ = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(toSeconds(step - clock.now())));
             meter_->time(
                 [&] {
                     clock.advanceTo(step);
                     return !screen().update(Screen::Decoding::PutOff).empty();
                 },
                 [this] { return showsLoading(); });
-            if (screen().isPuttingOff()) {
-                // A device would show nothing new until its next frame, and its workers would
-                // go on decoding meanwhile: give them that time here too.
-                std::this_thread::sleep_for(
-                    std::chrono::duration<double>(toSeconds(clock.nextFrame() - clock.now())));
-            }
         } else {
             clock.advanceTo(step);
         }

@@ -7,6 +7,7 @@
 #include "platform/services/RecordingServices.hpp"
 #include "platform/time/Clock.hpp"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace larkmoor {
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<Run> run_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<FrameMeter> meter_;
+    std::chrono::steady_clock::time_point nextFrameAt_; ///< while measuring
     std::optional<GameTime> killAt_;
 };
 

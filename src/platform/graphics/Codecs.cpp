@@ -77,7 +77,9 @@ std::size_t decodedSizeOfWebp(std::string_view file) {
 std::string encodeWebp(const Surface& surface) {
     WebPConfig config;
     WebPConfigInit(&config);
-    config.quality = 90;
+    // Above this the files grow by half again for a finer grain that no one sees at the size the
+    // stage is shown.
+    config.quality = 83;
     config.method = 3;
     config.use_sharp_yuv = 1; // keeps thin coloured lines from bleeding
 

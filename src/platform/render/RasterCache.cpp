@@ -95,6 +95,12 @@ Surface RasterCache::flat(const DrawItem& item) {
     return flats_.front().surface;
 }
 
+bool RasterCache::holds(const DrawItem& item) const {
+    return std::ranges::any_of(entries_, [&](const Entry& entry) {
+        return isSame(entry.content, item.content) && entry.projection == item.projection;
+    });
+}
+
 bool RasterCache::isMoving(const DrawItem& item) const {
     bool elsewhere = false;
     for (const Entry& entry : entries_) {

@@ -26,6 +26,7 @@ public:
     static constexpr std::size_t FLATS_BUDGET = 32 << 20;
 
     Raster get(const DrawItem& item);
+    bool holds(const DrawItem& item) const;
     /// It holds the item's content at another size or angle only: the item is being tweened, and
     /// its pixels would be made for one frame.
     bool isMoving(const DrawItem& item) const;

@@ -96,9 +96,7 @@ void Renderer::drawItems(std::span<const DrawItem> items, Painter& painter,
 void Renderer::drawContent(const DrawItem& item, Painter& painter, const Rect& area) const {
     const Painter::Scope scope(painter);
     const bool isFlat = item.projection.isAffine();
-    const bool keep = cache != nullptr && (item.content->isWorthKeeping() || !isFlat) &&
-                      item.box.width * item.box.height <= MOST_KEPT_PIXELS &&
-                      !(isFlat && cache->isMoving(item));
+    const bool keep = keeps(item);
     if (keep || !isFlat) {
         const Raster raster = keep ? cache->get(item) : rasterise(item, area);
         painter.setSource(raster.surface, raster.at + item.offset);
@@ -107,6 +105,13 @@ void Renderer::drawContent(const DrawItem& item, Painter& painter, const Rect& a
         painter.transform(Matrix::translation(item.offset) * item.projection.matrix);
         item.content->paint(painter, {.alpha = item.alpha, .draft = draft});
     }
+}
+
+bool Renderer::keeps(const DrawItem& item) const {
+    const bool isFlat = item.projection.isAffine();
+    return cache != nullptr && (item.content->isWorthKeeping() || !isFlat) &&
+           item.box.width * item.box.height <= MOST_KEPT_PIXELS &&
+           !(isFlat && cache->isMoving(item));
 }
 
 void Renderer::drawGroup(const DrawItem& group, Painter& painter, const Rect& area) const {

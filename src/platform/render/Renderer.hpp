@@ -21,6 +21,9 @@ struct Renderer {
     void draw(std::span<const DrawItem> list, const Surface& target, const Rect& area,
               const Ground& ground = {}) const;
 
+    /// Whether a content item is drawn from pixels kept in the cache.
+    bool keeps(const DrawItem& item) const;
+
     /// The topmost item that hides all of `area`: nothing beneath it needs drawing there.
     static std::optional<std::size_t> topmostCover(std::span<const DrawItem> list,
                                                    const Rect& area);

@@ -104,6 +104,30 @@ bool isDecoding(std::span<const DrawItem> items, const Rect& area) {
     return decoding;
 }
 
+/// Makes the pixels of the items within `area` that the cache is yet to keep, while `budget`, in
+/// pixels, lasts. False if some are left.
+bool prepare(std::span<const DrawItem> items, const Rect& area, const Renderer& renderer,
+             RasterCache& cache, double& budget) {
+    const auto from = Renderer::topmostCover(items, area).value_or(0);
+    for (const DrawItem& item : items.subspan(from)) {
+        if (!item.box.overlaps(area)) {
+            continue;
+        }
+        if (!item.content) {
+            if (!prepare(item.items, area, renderer, cache, budget)) {
+                return false;
+            }
+        } else if (renderer.keeps(item) && !cache.holds(item)) {
+            if (budget <= 0) {
+                return false;
+            }
+            budget -= item.box.width * item.box.height;
+            cache.get(item);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Screen::Screen(int width, int height) : surface_(width, height) {
@@ -135,16 +159,24 @@ std::vector<Rect> Screen::update(Decoding decoding) {
     }
 
     const auto top = std::span<const DrawItem>(list).subspan(backdrop_ ? backdrop_->items : 0);
-    if (decoding == Decoding::PutOff && framesPutOff_ < MOST_FRAMES_PUT_OFF &&
-        std::ranges::count_if(damage.rects,
-                              [&](const Rect& rect) { return isDecoding(top, rect); }) > 0) {
-        ++framesPutOff_;
-        return {};
+    const Renderer renderer{.cache = &cache_};
+    if (decoding == Decoding::PutOff && framesPutOff_ < MOST_FRAMES_PUT_OFF) {
+        // Pictures new to the screen are scaled to it about a screenful in a frame, so that a
+        // room that comes in whole takes a few frames to show rather than one long one.
+        double budget = areaOf(view_.area);
+        const auto decodes = [&](const Rect& rect) { return isDecoding(top, rect); };
+        const auto prepares = [&](const Rect& rect) {
+            return prepare(top, rect, renderer, cache_, budget);
+        };
+        if (std::ranges::count_if(damage.rects, decodes) > 0 ||
+            !std::ranges::all_of(damage.rects, prepares)) {
+            ++framesPutOff_;
+            return {};
+        }
     }
     framesPutOff_ = 0;
 
     makeBackdrop(list, unchanged, damage.rects);
-    const Renderer renderer{.cache = &cache_};
     for (const Rect& rect : damage.rects) {
         if (backdrop_) {
             renderer.draw(std::span(list).subspan(backdrop_->items), surface_, rect,
