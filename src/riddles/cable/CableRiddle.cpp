@@ -2,6 +2,7 @@
 
 #include "platform/Run.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 #include "riddles/cable/TrafficLight.hpp"
 

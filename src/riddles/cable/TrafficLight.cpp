@@ -1,6 +1,8 @@
 #include "riddles/cable/TrafficLight.hpp"
 
+#include "platform/Run.hpp"
 #include "platform/assets/Library.hpp"
+#include "platform/display/Shape.hpp"
 
 namespace larkmoor {
 
@@ -13,6 +15,22 @@ constexpr double HALO_RADIUS = 50;
 /// By LightColour.
 constexpr std::array<std::uint32_t, 3> COLOURS{0x00aa33, 0xffaa00, 0xdd0000};
 
+/// A lit disc of each colour, in its halo.
+struct Discs {
+    Discs() {
+        for (std::size_t i = 0; i < COLOURS.size(); ++i) {
+            const std::uint32_t rgb = COLOURS[i];
+            const Gradient halo{
+                Gradient::Kind::Radial, {}, {HALO_RADIUS, 0}, {{0.5, {rgb, 0.45}}, {1, {rgb, 0}}}};
+            lit[i] = std::make_shared<VectorArt>(std::vector<VectorArt::Mark>{
+                {.path = Path().circle({}, HALO_RADIUS), .paint = halo},
+                {.path = Path().circle({}, INNER_RADIUS), .paint = Colour{rgb}}});
+        }
+    }
+
+    std::array<std::shared_ptr<const VectorArt>, COLOURS.size()> lit;
+};
+
 } // namespace
 
 TrafficLight::TrafficLight() {
@@ -23,13 +41,7 @@ TrafficLight::TrafficLight() {
 }
 
 void TrafficLight::show(LightColour colorState) {
-    const std::uint32_t rgb = COLOURS[std::size_t(colorState)];
-    disc_->clear();
-    disc_->fill(Path().circle({}, HALO_RADIUS), Gradient{Gradient::Kind::Radial,
-                                                         {},
-                                                         {HALO_RADIUS, 0},
-                                                         {{0.5, {rgb, 0.45}}, {1, {rgb, 0}}}});
-    disc_->fill(Path().circle({}, INNER_RADIUS), Colour{rgb});
+    disc_->art = run().state<Discs>().lit[std::size_t(colorState)];
 }
 
 } // namespace larkmoor
