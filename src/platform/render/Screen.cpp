@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace larkmoor {
 
@@ -89,18 +90,32 @@ std::size_t commonBottom(const DrawList& before, const DrawList& after) {
     return std::size_t(std::ranges::mismatch(before, after).in1 - before.begin());
 }
 
+/// Visits each picture or text that shows within `area`: not those under a cover of it, and those
+/// inside groups and their masks.
+void forEachShown(std::span<const DrawItem> items, const Rect& area,
+                  const std::function<void(const DrawItem&)>& visit) {
+    const auto from = Renderer::topmostCover(items, area).value_or(0);
+    for (const DrawItem& item : items.subspan(from)) {
+        if (!item.box.overlaps(area)) {
+            continue;
+        }
+        if (item.content) {
+            visit(item);
+            continue;
+        }
+        forEachShown(item.items, area, visit);
+        if (item.mask) {
+            forEachShown(*item.mask, area, visit);
+        }
+    }
+}
+
 /// Whether drawing the items within `area` would wait for a picture to be decoded. It asks them
 /// all, so that all that are wanted are being decoded at once.
 bool isDecoding(std::span<const DrawItem> items, const Rect& area) {
     bool decoding = false;
-    const auto from = Renderer::topmostCover(items, area).value_or(0);
-    for (const DrawItem& item : items.subspan(from)) {
-        if (item.box.overlaps(area)) {
-            decoding |= item.content ? item.content->isDecoding()
-                                     : isDecoding(item.items, area) ||
-                                           (item.mask && isDecoding(*item.mask, area));
-        }
-    }
+    forEachShown(items, area,
+                 [&](const DrawItem& item) { decoding |= item.content->isDecoding(); });
     return decoding;
 }
 
@@ -108,24 +123,19 @@ bool isDecoding(std::span<const DrawItem> items, const Rect& area) {
 /// pixels, lasts. False if some are left.
 bool prepare(std::span<const DrawItem> items, const Rect& area, const Renderer& renderer,
              RasterCache& cache, double& budget) {
-    const auto from = Renderer::topmostCover(items, area).value_or(0);
-    for (const DrawItem& item : items.subspan(from)) {
-        if (!item.box.overlaps(area)) {
-            continue;
+    bool isLeft = false;
+    forEachShown(items, area, [&](const DrawItem& item) {
+        if (!renderer.keeps(item) || cache.holds(item)) {
+            return;
         }
-        if (!item.content) {
-            if (!prepare(item.items, area, renderer, cache, budget)) {
-                return false;
-            }
-        } else if (renderer.keeps(item) && !cache.holds(item)) {
-            if (budget <= 0) {
-                return false;
-            }
-            budget -= item.box.width * item.box.height;
-            cache.get(item);
+        if (budget <= 0) {
+            isLeft = true;
+            return;
         }
-    }
-    return true;
+        budget -= item.box.width * item.box.height;
+        cache.get(item);
+    });
+    return !isLeft;
 }
 
 } // namespace
