@@ -10,7 +10,7 @@ namespace larkmoor::bake {
 namespace {
 
 /// Raise this when the same recipe should give another picture than before.
-constexpr int METHOD = 2;
+constexpr int METHOD = 3;
 
 /// Filters cost by the pixel, so a small, quick rendering first finds the part worth drawing.
 Rect findInk(const Drawing& drawing, const Matrix& pageToPixels, const Rect& pixels) {
@@ -43,7 +43,12 @@ BakedPicture Recipe::bake() const {
 
     BakedPicture picture;
     if (format == Format::Png) {
-        picture.encoded = encodePng(surface.cropped(pixels.moved(drawn.origin() * -1)));
+        // Only the part that is not clear, which decodes in about half the time of the page.
+        const Rect page{0, 0, pixels.width, pixels.height};
+        const Rect ink = surface.inkBounds().moved(drawn.origin() - pixels.origin());
+        const PngPage cut{.page = page, .placed = ink.empty() ? page : ink.intersected(page)};
+        picture.encoded =
+            encodePng(surface.cropped(cut.placed.moved(pixels.origin() - drawn.origin())), &cut);
     } else if (const Rect ink = surface.inkBounds(); !ink.empty()) {
         const Surface trimmed = surface.cropped(ink);
         picture.bounds = Matrix::fitting(pixels, canvas).map(ink.moved(drawn.origin()));

@@ -6,6 +6,7 @@
 #include "platform/core/Workers.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/graphics/Codecs.hpp"
+#include "platform/graphics/PictureCache.hpp"
 #include "platform/time/Clock.hpp"
 
 #include <algorithm>
@@ -74,13 +75,26 @@ void loadMovie(const std::string& path, Arrival<Clip> arrived) {
 }
 
 void loadPicture(const std::string& path, Arrival<Bitmap> arrived) {
-    const auto read = [](const AssetFolder& assets, const std::string& file) {
-        const Surface surface = decodePng(assets.read(file));
-        return std::make_shared<BitmapData>(
-            surface.rect(), Picture::trimmed(surface, surface.rect()), BitmapData::COARSE);
-    };
-    const auto finish = [](const auto& data) { return std::make_shared<Bitmap>(data); };
-    load<Bitmap>(path, read, finish, std::move(arrived));
+    // Read and checked at once, so that its decoding is under way by the time it arrives: a
+    // whole-stage portrait takes longer to decode than a load waits.
+    std::shared_ptr<Bitmap> bitmap;
+    try {
+        auto file = std::make_shared<const std::string>(run().assets().read(path));
+        const PngPage layout = pageOfPng(*file);
+        const auto bytes = std::size_t(layout.placed.width * layout.placed.height) * sizeof(Pixel);
+        const auto pixels = std::make_shared<Pixels>(std::move(file), path, bytes);
+        run().pictures().prefetch(pixels);
+        bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(
+            layout.page, std::make_shared<Picture>(pixels, layout.placed, false),
+            BitmapData::COARSE));
+    } catch (const FileError& error) {
+        logLoadFailure(path, error);
+    }
+    delayedCall(LOAD_SECONDS, {&run().stage(), [arrived, bitmap] {
+                                   if (arrived) {
+                                       arrived(bitmap);
+                                   }
+                               }});
 }
 
 } // namespace larkmoor

@@ -4,6 +4,7 @@
 
 #include <webp/decode.h>
 #include <webp/encode.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +13,44 @@
 namespace larkmoor {
 
 static_assert(std::endian::native == std::endian::little, "a Pixel is read as bytes B, G, R, A");
+
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE{"\x89PNG\r\n\x1a\n", 8};
+constexpr std::size_t IHDR_END = PNG_SIGNATURE.size() + 8 + 13 + 4;
+constexpr char IN_PIXELS = 0;
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    return std::uint32_t(std::uint8_t(bytes[0])) << 24 |
+           std::uint32_t(std::uint8_t(bytes[1])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[2])) << 8 | std::uint32_t(std::uint8_t(bytes[3]));
+}
+
+void appendBigEndian(std::string& to, std::uint32_t number) {
+    for (const int shift : {24, 16, 8, 0}) {
+        to.push_back(char(number >> shift));
+    }
+}
+
+std::uint32_t crcOf(std::string_view bytes) {
+    return std::uint32_t(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                               uInt(bytes.size())));
+}
+
+/// Two numbers of four bytes and the unit, as vpAg and oFFs hold them.
+std::string pngChunk(std::string_view type, std::uint32_t first, std::uint32_t second) {
+    std::string body(type);
+    appendBigEndian(body, first);
+    appendBigEndian(body, second);
+    body.push_back(IN_PIXELS);
+    std::string chunk;
+    appendBigEndian(chunk, std::uint32_t(body.size() - type.size()));
+    chunk += body;
+    appendBigEndian(chunk, crcOf(body));
+    return chunk;
+}
+
+} // namespace
 
 Surface decodePng(std::string_view file) {
     const auto read = [](void* source, unsigned char* into, unsigned length) {
@@ -36,14 +75,65 @@ Surface decodePng(std::string_view file) {
     return surface;
 }
 
-std::string encodePng(const Surface& surface) {
+std::string encodePng(const Surface& surface, const PngPage* cutFrom) {
     const auto write = [](void* file, const unsigned char* bytes, unsigned length) {
         static_cast<std::string*>(file)->append(bytes, bytes + length);
         return CAIRO_STATUS_SUCCESS;
     };
     std::string file;
     cairo_surface_write_to_png_stream(surface.cairo(), write, &file);
+    if (cutFrom != nullptr) {
+        file.insert(IHDR_END, pngChunk("vpAg", std::uint32_t(cutFrom->page.width),
+                                       std::uint32_t(cutFrom->page.height)) +
+                                  pngChunk("oFFs", std::uint32_t(std::int32_t(cutFrom->placed.x)),
+                                           std::uint32_t(std::int32_t(cutFrom->placed.y))));
+    }
     return file;
+}
+
+PngPage pageOfPng(std::string_view file) {
+    if (!file.starts_with(PNG_SIGNATURE)) {
+        throw FileError("not a PNG picture");
+    }
+    PngPage layout;
+    bool hasPage = false;
+    for (std::string_view rest = file.substr(PNG_SIGNATURE.size());;) {
+        constexpr std::size_t FRAME = 12; // length, type and checksum
+        if (rest.size() < FRAME || bigEndian(rest) > rest.size() - FRAME) {
+            throw FileError("not a whole PNG picture");
+        }
+        const std::size_t length = bigEndian(rest);
+        const std::string_view type = rest.substr(4, 4);
+        const std::string_view data = rest.substr(8, length);
+        if (crcOf(rest.substr(4, 4 + length)) != bigEndian(rest.substr(8 + length))) {
+            throw FileError("a damaged PNG picture");
+        }
+        const bool inPixels = length == 9 && data[8] == IN_PIXELS;
+        if (type == "IHDR" && length >= 8) {
+            layout.placed.width = bigEndian(data);
+            layout.placed.height = bigEndian(data.substr(4));
+        } else if (type == "vpAg" && inPixels) {
+            layout.page = {0, 0, double(bigEndian(data)), double(bigEndian(data.substr(4)))};
+            hasPage = true;
+        } else if (type == "oFFs" && inPixels) {
+            layout.placed.x = std::int32_t(bigEndian(data));
+            layout.placed.y = std::int32_t(bigEndian(data.substr(4)));
+        } else if (type == "IEND") {
+            break;
+        }
+        rest.remove_prefix(FRAME + length);
+    }
+    if (layout.placed.empty()) {
+        throw FileError("a PNG picture without a size");
+    }
+    if (!hasPage) {
+        layout.page = {0, 0, layout.placed.right(), layout.placed.bottom()};
+    }
+    return layout;
+}
+
+Surface decodePicture(std::string_view file) {
+    return file.starts_with(PNG_SIGNATURE) ? decodePng(file) : decodeWebp(file);
 }
 
 Surface decodeWebp(std::string_view file) {

@@ -7,11 +7,12 @@
 
 namespace larkmoor {
 
-/// A picture's pixels: ready, or still encoded and decoded through the run's PictureCache.
+/// A picture's pixels: ready, or still encoded as WebP or PNG and decoded through the run's
+/// PictureCache.
 struct Pixels {
     explicit Pixels(Surface surface) : ready(std::move(surface)) {}
-    Pixels(std::shared_ptr<const std::string> webp, std::string file, std::size_t bytes)
-        : encoded(std::move(webp)), source(std::move(file)), decodedBytes(bytes) {}
+    Pixels(std::shared_ptr<const std::string> picture, std::string file, std::size_t bytes)
+        : encoded(std::move(picture)), source(std::move(file)), decodedBytes(bytes) {}
 
     Surface ready;
     std::shared_ptr<const std::string> encoded;

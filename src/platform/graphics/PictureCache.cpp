@@ -57,7 +57,7 @@ Pending<Surface> PictureCache::entryFor(const std::shared_ptr<const Pixels>& pix
 
     const auto decode = [encoded = pixels->encoded, source = pixels->source] {
         try {
-            return decodeWebp(*encoded);
+            return decodePicture(*encoded);
         } catch (const FileError& error) {
             logLoadFailure(source, error);
             return Surface(1, 1);
