@@ -64,12 +64,16 @@ TEST_F(Stores, NameAValueOfAnotherKindOnceAndKeepTheFileBeforeReplacingIt) {
 
     store.set("ROOM", std::string("Level02"));
     store.set("SCORE", 7);
-    EXPECT_THAT(logOf([&] { store.flush(); }), HasSubstr(file.string() + ".damaged-1"));
+    const auto flush = [&] {
+        store.flush();
+        Store::waitForWrites();
+    };
+    EXPECT_THAT(logOf(flush), HasSubstr(file.string() + ".damaged-1"));
     EXPECT_EQ(readFile(file.string() + ".damaged-1"), before);
     EXPECT_EQ(Store(file).text("ROOM"), "Level02");
 
     store.set("SCORE", 8);
-    EXPECT_EQ(logOf([&] { store.flush(); }), "") << "replacing a value of its own kind is usual";
+    EXPECT_EQ(logOf(flush), "") << "replacing a value of its own kind is usual";
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
 }
 
@@ -93,6 +97,7 @@ TEST_F(Stores, LeaveTheOldFileWholeWhenTheDiskIsFull) {
         const rlimit limit{10'000, 10'000};
         setrlimit(RLIMIT_FSIZE, &limit);
         store.flush();
+        Store::waitForWrites();
         _exit(store.has("LONG") ? 0 : 1);
     };
     EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "Cannot save .*Progress.json");

@@ -20,6 +20,7 @@ bool anyHolds(const Record& record, const std::string& fragment) {
 } // namespace
 
 Json storeOnDisk(const Playtest& game, const std::string& name) {
+    Store::waitForWrites();
     const std::filesystem::path file = Store::fileFor(game.options().dataFolder, name);
     return std::filesystem::exists(file) ? Json::parse(readFile(file)) : Json::object();
 }

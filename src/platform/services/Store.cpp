@@ -7,6 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -60,7 +66,117 @@ std::string shortly(const json& value) {
     return text.size() > MOST_SHOWN ? text.substr(0, MOST_SHOWN) + "..." : text;
 }
 
+/// What a flush or a clear leaves on the disk: `contents` in the file and its copy, or neither.
+struct Write {
+    fs::path file;
+    fs::path copy;
+    std::optional<std::string> contents;
+    bool keepAsideFirst = false;
+};
+
+void perform(const Write& write);
+
+/// Writes the stores in the order of their flushes, off the game's thread: syncing a file to the
+/// disk can take longer than a frame. A write that is still waiting gives way to a newer one of the
+/// same file. The thread lasts while there is something to write, so a child that a process forks
+/// while nothing is being written starts one of its own; and every write is done before the
+/// program ends.
+class Writer {
+public:
+    Writer() = default;
+    ~Writer() { waitForAll(); }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void add(Write write) {
+        const std::scoped_lock lock(mutex_);
+        if (!writes_.empty() && writes_.back().file == write.file) {
+            write.keepAsideFirst |= writes_.back().keepAsideFirst;
+            writes_.back() = std::move(write);
+        } else {
+            writes_.push_back(std::move(write));
+        }
+        if (!writing_) {
+            writing_ = true;
+            std::thread([this] { work(); }).detach();
+        }
+    }
+
+    void waitForAll() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return !writing_; });
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (!writes_.empty()) {
+            const Write write = std::move(writes_.front());
+            writes_.pop_front();
+            lock.unlock();
+            perform(write);
+            lock.lock();
+        }
+        writing_ = false;
+        done_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::deque<Write> writes_;
+    bool writing_ = false;
+};
+
+Writer& writer() {
+    static Writer instance;
+    return instance;
+}
+
+/// Copies a file whose values of another kind are about to be replaced to a name of its own.
+void keepAside(const fs::path& file) {
+    if (!isThere(file)) {
+        return;
+    }
+    for (int number = 1; number <= MOST_KEPT; ++number) {
+        std::error_code failed;
+        if (const fs::path aside = asideName(file, number);
+            !isThere(aside) && fs::copy_file(file, aside, failed)) {
+            logLine("{} had values of another kind, which are now replaced. It is kept as {}",
+                    file.string(), aside.string());
+            return;
+        }
+    }
+    logLine("{} had values of another kind, which are now replaced. It cannot be kept",
+            file.string());
+}
+
+void perform(const Write& write) {
+    if (!write.contents) {
+        // The copy goes first: left alone, it would bring everything back.
+        for (const fs::path& file : {write.copy, write.file}) {
+            if (isThere(file) && std::remove(file.c_str()) != 0) {
+                logLine("Cannot remove {}", file.string());
+            }
+        }
+        return;
+    }
+    try {
+        if (write.keepAsideFirst) {
+            keepAside(write.file);
+        }
+        replaceFile(write.file, *write.contents);
+        replaceFile(write.copy, *write.contents);
+    } catch (const FileError& error) {
+        logLine("Cannot save {}: {}", write.file.string(), error.what());
+    }
+}
+
 } // namespace
+
+void Store::waitForWrites() {
+    writer().waitForAll();
+}
 
 fs::path Store::fileFor(const fs::path& folder, const std::string& name) {
     return folder / (name + ".json");
@@ -69,13 +185,16 @@ fs::path Store::fileFor(const fs::path& folder, const std::string& name) {
 Store::Store(fs::path file)
     : file_(std::move(file)), copy_(file_.string() + ".good"),
       data_(std::make_unique<json>(json::object())) {
+    waitForWrites(); // also makes the writer outlive the store
     if (!adopt(file_) && adopt(copy_)) {
         logLine("Going on with {}", copy_.string());
         flush();
     }
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    waitForWrites();
+}
 
 bool Store::adopt(const fs::path& file) {
     if (!isThere(file)) {
@@ -165,47 +284,24 @@ void Store::set(std::string_view key, const Value& value) {
     std::visit([&](const auto& held) { (*data_)[key] = held; }, value);
 }
 
-void Store::keepAside() {
-    if (!isThere(file_)) {
+void Store::flush() {
+    if (blocked_) {
+        logLine("Cannot save {}: that would overwrite what could not be read", file_.string());
         return;
     }
-    for (int number = 1; number <= MOST_KEPT; ++number) {
-        std::error_code failed;
-        if (const fs::path aside = asideName(file_, number);
-            !isThere(aside) && fs::copy_file(file_, aside, failed)) {
-            logLine("{} had values of another kind, which are now replaced. It is kept as {}",
-                    file_.string(), aside.string());
-            return;
-        }
-    }
-    logLine("{} had values of another kind, which are now replaced. It cannot be kept",
-            file_.string());
-}
-
-void Store::flush() {
-    const std::string contents = data_->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-    try {
-        if (blocked_) {
-            throw FileError("that would overwrite what could not be read");
-        }
-        if (std::exchange(replacedOtherKind_, false)) {
-            keepAside();
-        }
-        replaceFile(file_, contents);
-        replaceFile(copy_, contents);
-    } catch (const FileError& error) {
-        logLine("Cannot save {}: {}", file_.string(), error.what());
-    }
+    writer().add({.file = file_,
+                  .copy = copy_,
+                  .contents = data_->dump(2, ' ', false, json::error_handler_t::replace) + '\n',
+                  .keepAsideFirst = std::exchange(replacedOtherKind_, false)});
 }
 
 void Store::clear() {
     data_->clear();
-    // The copy goes first: left alone, it would bring everything back.
-    for (const fs::path& file : {copy_, file_}) {
-        if (blocked_ || (isThere(file) && std::remove(file.c_str()) != 0)) {
-            logLine("Cannot remove {}", file.string());
-        }
+    if (blocked_) {
+        logLine("Cannot remove {} or {}", copy_.string(), file_.string());
+        return;
     }
+    writer().add({.file = file_, .copy = copy_, .contents = std::nullopt});
 }
 
 } // namespace larkmoor

@@ -27,7 +27,12 @@ public:
                                          const std::string& name);
 
     explicit Store(std::filesystem::path file);
+    /// Waits for its writes.
     ~Store();
+
+    /// Flushes and clears are written in their order off the caller's thread; this waits until
+    /// all of them are on the disk, or have failed.
+    static void waitForWrites();
 
     bool empty() const;
     bool has(std::string_view key) const;
@@ -48,7 +53,6 @@ public:
 private:
     /// Null, with a line in the log the first time, unless the key holds that kind of value.
     const nlohmann::json* valueOf(std::string_view key, std::size_t kind) const;
-    void keepAside();
     bool adopt(const std::filesystem::path& file);
     void setAside(const std::filesystem::path& file, const std::string& reason);
 
