@@ -241,6 +241,16 @@ TEST_F(Drawing, APlainCopyOfAPictureSharesItsPixelsUntilItIsChanged) {
     EXPECT_EQ(copy.picture()->pixels(), badge->data->picture()->pixels());
     copy.fill(STAGE_RECT, RED);
     EXPECT_EQ(badge->data->pixel(30, 10), 0xffff00ff);
+
+    // A picture that a rounding takes less than a pixel over the edge is still shared; one that
+    // goes further is cut there.
+    for (const auto& [over, shared] : {std::pair{0.2, true}, std::pair{5.0, false}}) {
+        BitmapData atTheEdge(STAGE_WIDTH, STAGE_HEIGHT);
+        const double top = STAGE_HEIGHT - badge->bounds().height * PICTURE_SCALE + over;
+        atTheEdge.draw(*badge, Matrix::translation({0, top}) * Matrix::scaling(PICTURE_SCALE));
+        EXPECT_EQ(atTheEdge.picture()->pixels() == badge->data->picture()->pixels(), shared)
+            << over;
+    }
 }
 
 TEST_F(Drawing, BitmapsCopyMaskAndBlur) {

@@ -27,7 +27,7 @@ void BitmapData::draw(const DisplayObject& object, const Matrix& matrix) {
     const Matrix& placed = first.projection.matrix;
     const bool isPlainCopy = lone && first.alpha == 1 && first.projection.isAffine() &&
                              placed.isUpright() && placed.a > 0 && placed.d > 0 &&
-                             pixelRect().contains(first.box);
+                             pixelRect().grown(1).contains(first.box); // less than a pixel over
     if (isPlainCopy && !surface_ && !picture_) {
         const Rect bounds = Matrix::fitting(pixelRect(), rect_).map(placed.map(lone->bounds()));
         picture_ = std::make_shared<Picture>(lone->pixels(), bounds, lone->isOpaque());
