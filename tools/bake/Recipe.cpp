@@ -10,7 +10,7 @@ namespace larkmoor::bake {
 namespace {
 
 /// Raise this when the same recipe should give another picture than before.
-constexpr int METHOD = 3;
+constexpr int METHOD = 4;
 
 /// Filters cost by the pixel, so a small, quick rendering first finds the part worth drawing.
 Rect findInk(const Drawing& drawing, const Matrix& pageToPixels, const Rect& pixels) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.hpp"
 
+#include <png.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
 #include <zlib.h>
@@ -17,7 +18,6 @@ static_assert(std::endian::native == std::endian::little, "a Pixel is read as by
 namespace {
 
 constexpr std::string_view PNG_SIGNATURE{"\x89PNG\r\n\x1a\n", 8};
-constexpr std::size_t IHDR_END = PNG_SIGNATURE.size() + 8 + 13 + 4;
 constexpr char IN_PIXELS = 0;
 
 std::uint32_t bigEndian(std::string_view bytes) {
@@ -37,17 +37,47 @@ std::uint32_t crcOf(std::string_view bytes) {
                                uInt(bytes.size())));
 }
 
-/// Two numbers of four bytes and the unit, as vpAg and oFFs hold them.
-std::string pngChunk(std::string_view type, std::uint32_t first, std::uint32_t second) {
-    std::string body(type);
-    appendBigEndian(body, first);
-    appendBigEndian(body, second);
-    body.push_back(IN_PIXELS);
-    std::string chunk;
-    appendBigEndian(chunk, std::uint32_t(body.size() - type.size()));
-    chunk += body;
-    appendBigEndian(chunk, crcOf(body));
-    return chunk;
+/// Straight B, G, R, A pixels. Only the filters Sub and Up: the grain of the art leaves little for
+/// the others to win, and without them the pixels decode in about two thirds of the time.
+bool writePng(const Pixel* pixels, int width, int height, const PngPage* cutFrom,
+              std::string& file) {
+    std::string page; // made before the jump back from an error, which skips destructors
+    if (cutFrom != nullptr) {
+        appendBigEndian(page, std::uint32_t(cutFrom->page.width));
+        appendBigEndian(page, std::uint32_t(cutFrom->page.height));
+        page.push_back(IN_PIXELS);
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    const auto append = [](png_structp to, png_bytep bytes, std::size_t length) {
+        static_cast<std::string*>(png_get_io_ptr(to))
+            ->append(reinterpret_cast<char*>(bytes), length);
+    };
+    png_set_write_fn(png, &file, append, nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_compression_level(png, 9);
+    if (cutFrom != nullptr) {
+        png_set_oFFs(png, info, png_int_32(cutFrom->placed.x), png_int_32(cutFrom->placed.y),
+                     PNG_OFFSET_PIXEL);
+    }
+    png_write_info(png, info);
+    if (cutFrom != nullptr) {
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("vpAg"),
+                        reinterpret_cast<png_const_bytep>(page.data()), page.size());
+    }
+    png_set_bgr(png);
+    for (int row = 0; row < height; ++row) {
+        png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + std::ptrdiff_t(row) * width));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 } // namespace
@@ -76,17 +106,11 @@ Surface decodePng(std::string_view file) {
 }
 
 std::string encodePng(const Surface& surface, const PngPage* cutFrom) {
-    const auto write = [](void* file, const unsigned char* bytes, unsigned length) {
-        static_cast<std::string*>(file)->append(bytes, bytes + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
+    std::vector<Pixel> straight(surface.pixels().size());
+    std::ranges::transform(surface.pixels(), straight.begin(), unpremultiplied);
     std::string file;
-    cairo_surface_write_to_png_stream(surface.cairo(), write, &file);
-    if (cutFrom != nullptr) {
-        file.insert(IHDR_END, pngChunk("vpAg", std::uint32_t(cutFrom->page.width),
-                                       std::uint32_t(cutFrom->page.height)) +
-                                  pngChunk("oFFs", std::uint32_t(std::int32_t(cutFrom->placed.x)),
-                                           std::uint32_t(std::int32_t(cutFrom->placed.y))));
+    if (!writePng(straight.data(), surface.width(), surface.height(), cutFrom, file)) {
+        throw FileError("cannot be made into a PNG picture");
     }
     return file;
 }

@@ -108,15 +108,27 @@ public:
         done_.wait(lock, [this] { return !writing_; });
     }
 
+    void waitFor(const fs::path& file) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] {
+            return file != performing_ && std::ranges::none_of(writes_, [&](const Write& write) {
+                       return write.file == file;
+                   });
+        });
+    }
+
 private:
     void work() {
         std::unique_lock lock(mutex_);
         while (!writes_.empty()) {
             const Write write = std::move(writes_.front());
             writes_.pop_front();
+            performing_ = write.file;
             lock.unlock();
             perform(write);
             lock.lock();
+            performing_.clear();
+            done_.notify_all();
         }
         writing_ = false;
         done_.notify_all();
@@ -125,6 +137,7 @@ private:
     std::mutex mutex_;
     std::condition_variable done_;
     std::deque<Write> writes_;
+    fs::path performing_;
     bool writing_ = false;
 };
 
@@ -185,7 +198,7 @@ fs::path Store::fileFor(const fs::path& folder, const std::string& name) {
 Store::Store(fs::path file)
     : file_(std::move(file)), copy_(file_.string() + ".good"),
       data_(std::make_unique<json>(json::object())) {
-    waitForWrites(); // also makes the writer outlive the store
+    writer().waitFor(file_); // which also makes the writer outlive the store
     if (!adopt(file_) && adopt(copy_)) {
         logLine("Going on with {}", copy_.string());
         flush();
@@ -193,7 +206,7 @@ Store::Store(fs::path file)
 }
 
 Store::~Store() {
-    waitForWrites();
+    writer().waitFor(file_);
 }
 
 bool Store::adopt(const fs::path& file) {

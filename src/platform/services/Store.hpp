@@ -27,7 +27,7 @@ public:
                                          const std::string& name);
 
     explicit Store(std::filesystem::path file);
-    /// Waits for its writes.
+    /// Waits for the writes of its file.
     ~Store();
 
     /// Flushes and clears are written in their order off the caller's thread; this waits until
