@@ -3,10 +3,13 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/graphics/Codecs.hpp"
+#include "platform/graphics/Effects.hpp"
 #include "platform/graphics/Picture.hpp"
 #include "platform/graphics/PictureCache.hpp"
 #include "platform/render/Screen.hpp"
 #include "support/Support.hpp"
+
+#include <random>
 
 namespace larkmoor {
 namespace {
@@ -279,6 +282,47 @@ TEST_F(Drawing, BitmapsCopyMaskAndBlur) {
                     it.blur(3);
                 }),
                 ElementsAre(R, R, 0xffaa0055, 0xff5500aa));
+}
+
+TEST(Blur, EveryPixelIsTheAverageOfItsNeighboursEachWay) {
+    // Sizes that the rows' bands do not divide, and a box wider than the picture.
+    for (const auto& [width, height, boxWidth] :
+         {std::tuple{37, 21, 5.0}, std::tuple{9, 13, 100.0}}) {
+        std::mt19937 random(7);
+        Surface surface(width, height);
+        std::ranges::generate(surface.pixels(), [&] { return Pixel(random()); });
+        const std::vector<Pixel> before(surface.pixels().begin(), surface.pixels().end());
+
+        const int radius = int(boxWidth / 2);
+        const auto average = [&](const std::vector<Pixel>& from, auto at) {
+            Pixel result = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint64_t sum = 0;
+                for (int i = -radius; i <= radius; ++i) {
+                    sum += from[std::size_t(at(i))] >> shift & 0xff;
+                }
+                const unsigned share = 65536 / unsigned(2 * radius + 1);
+                result |= Pixel((sum * share + 0x8000) >> 16) << shift;
+            }
+            return result;
+        };
+        std::vector<Pixel> across(before.size());
+        std::vector<Pixel> expected(before.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                across[std::size_t(y * width + x)] = average(
+                    before, [&](int i) { return y * width + std::clamp(x + i, 0, width - 1); });
+            }
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                expected[std::size_t(y * width + x)] = average(
+                    across, [&](int i) { return std::clamp(y + i, 0, height - 1) * width + x; });
+            }
+        }
+        blur(surface, boxWidth);
+        EXPECT_TRUE(std::ranges::equal(surface.pixels(), expected)) << width << "x" << height;
+    }
 }
 
 TEST_F(Drawing, APictureDrawnMuchSmallerIsAveragedOverAllItsPixelsInPlace) {

@@ -24,18 +24,30 @@ constexpr Pixel gather(Channels sum, unsigned share) {
     return channel(0) | channel(32) << 8 | channel(16) << 16 | channel(48) << 24;
 }
 
-/// Blurs each row of `from` and writes it as a column of `to`. Done twice, that is both ways.
+/// Blurs each row of `from` and writes it as a column of `to`. Done twice, that is both ways. Rows
+/// go a band at a time, so that what they write lies side by side.
 void blurAndTranspose(const Pixel* from, Pixel* to, int width, int height, int radius) {
+    constexpr int BAND = 8;
     const unsigned share = 65536 / unsigned(2 * radius + 1);
-    for (int y = 0; y < height; ++y, from += width) {
-        const auto at = [&](int x) { return spread(from[std::clamp(x, 0, width - 1)]); };
-        Channels sum = 0;
-        for (int x = -radius; x <= radius; ++x) {
-            sum += at(x);
+    for (int top = 0; top < height; top += BAND) {
+        const int rows = std::min(BAND, height - top);
+        const Pixel* band = from + std::ptrdiff_t(top) * width;
+        std::array<Channels, BAND> sums{};
+        for (int row = 0; row < rows; ++row) {
+            for (int x = -radius; x <= radius; ++x) {
+                sums[row] +=
+                    spread(band[std::ptrdiff_t(row) * width + std::clamp(x, 0, width - 1)]);
+            }
         }
         for (int x = 0; x < width; ++x) {
-            to[std::ptrdiff_t(x) * height + y] = gather(sum, share);
-            sum += at(x + radius + 1) - at(x - radius);
+            Pixel* column = to + std::ptrdiff_t(x) * height + top;
+            const int entering = std::min(x + radius + 1, width - 1);
+            const int leaving = std::max(x - radius, 0);
+            for (int row = 0; row < rows; ++row) {
+                const Pixel* line = band + std::ptrdiff_t(row) * width;
+                column[row] = gather(sums[row], share);
+                sums[row] += spread(line[entering]) - spread(line[leaving]);
+            }
         }
     }
 }
