@@ -83,7 +83,7 @@ void loadPicture(const std::string& path, Arrival<Bitmap> arrived) {
         const PngPage layout = pageOfPng(*file);
         const auto bytes = std::size_t(layout.placed.width * layout.placed.height) * sizeof(Pixel);
         const auto pixels = std::make_shared<Pixels>(std::move(file), path, bytes);
-        run().pictures().prefetch(pixels);
+        run().pictures().prefetch(pixels, Workers::Order::First);
         bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(
             layout.page, std::make_shared<Picture>(pixels, layout.placed, false),
             BitmapData::COARSE));

@@ -8,10 +8,14 @@ Workers::Workers(int count) {
     }
 }
 
-void Workers::enqueue(std::function<void()> job) {
+void Workers::enqueue(std::function<void()> job, Order order) {
     if (!threads_.empty()) {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
+        if (order == Order::First) {
+            jobs_.push_front(std::move(job));
+        } else {
+            jobs_.push_back(std::move(job));
+        }
         wake_.notify_one();
     }
 }

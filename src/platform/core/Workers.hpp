@@ -18,16 +18,21 @@ class Workers {
 public:
     explicit Workers(int count);
 
+    /// Ahead of what is only read in case it is wanted: something that will be wanted soon.
+    enum class Order { Last, First };
+
     /// `work` must not touch the run. It is skipped if its result is dropped in time.
     template <class Work>
-    auto start(Work work) {
+    auto start(Work work, Order order = Order::Last) {
         auto future = std::async(std::launch::deferred, std::move(work)).share();
         auto result = std::make_shared<const decltype(future)>(std::move(future));
-        enqueue([weak = std::weak_ptr(result)] {
-            if (const auto wanted = weak.lock()) {
-                wanted->wait();
-            }
-        });
+        enqueue(
+            [weak = std::weak_ptr(result)] {
+                if (const auto wanted = weak.lock()) {
+                    wanted->wait();
+                }
+            },
+            order);
         return result;
     }
 
@@ -39,7 +44,7 @@ public:
     }
 
 private:
-    void enqueue(std::function<void()> job);
+    void enqueue(std::function<void()> job, Order order);
     void work(const std::stop_token& stop);
 
     std::mutex mutex_;

@@ -34,7 +34,7 @@ std::size_t PictureCache::bytes() const {
 }
 
 Pending<Surface> PictureCache::entryFor(const std::shared_ptr<const Pixels>& pixels, int level,
-                                        const Surface& full) {
+                                        const Surface& full, Workers::Order order) {
     const auto known = std::ranges::find_if(entries_, [&](const Entry& entry) {
         return entry.level == level && entry.pixels.lock() == pixels;
     });
@@ -63,7 +63,7 @@ Pending<Surface> PictureCache::entryFor(const std::shared_ptr<const Pixels>& pix
             return Surface(1, 1);
         }
     };
-    entries_.push_front({pixels, 0, workers_.start(decode), pixels->decodedBytes});
+    entries_.push_front({pixels, 0, workers_.start(decode, order), pixels->decodedBytes});
     return keepWithinBudget();
 }
 

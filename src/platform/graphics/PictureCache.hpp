@@ -15,8 +15,11 @@ public:
 
     explicit PictureCache(Workers& workers) : workers_(workers) {}
 
-    /// Starts decoding off the game thread.
-    void prefetch(const std::shared_ptr<const Pixels>& pixels) { entryFor(pixels, 0, {}); }
+    /// Starts decoding off the game thread, `First` for a picture that is about to be wanted.
+    void prefetch(const std::shared_ptr<const Pixels>& pixels,
+                  Workers::Order order = Workers::Order::Last) {
+        entryFor(pixels, 0, {}, order);
+    }
     /// Starts decoding if nothing has, and tells whether a worker is still at it.
     bool isDecoding(const std::shared_ptr<const Pixels>& pixels) {
         return workers_.isUnderWay(entryFor(pixels, 0, {}));
@@ -43,7 +46,7 @@ private:
     };
 
     Pending<Surface> entryFor(const std::shared_ptr<const Pixels>& pixels, int level,
-                              const Surface& full);
+                              const Surface& full, Workers::Order order = Workers::Order::Last);
     /// Gives the newest entry.
     Pending<Surface> keepWithinBudget();
 
