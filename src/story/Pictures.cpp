@@ -9,7 +9,7 @@ std::shared_ptr<Bitmap> stageBitmapOf(const DisplayObject& picture, double densi
 }
 
 std::shared_ptr<Bitmap> blurredStill(const DisplayObject& scene, double blur, Colour ground) {
-    auto still = std::make_shared<Bitmap>(STAGE_WIDTH, STAGE_HEIGHT, BitmapData::COARSE);
+    auto still = std::make_shared<Bitmap>(STAGE_WIDTH, STAGE_HEIGHT, BitmapData::BLURRED);
     still->data->fill(STAGE_RECT, ground);
     still->data->draw(scene);
     still->data->blur(blur);

@@ -32,7 +32,7 @@ void BitmapData::draw(const DisplayObject& object, const Matrix& matrix) {
         const Rect bounds = Matrix::fitting(pixelRect(), rect_).map(placed.map(lone->bounds()));
         picture_ = std::make_shared<Picture>(lone->pixels(), bounds, lone->isOpaque());
     } else {
-        Renderer{.draft = density_ == COARSE}.draw(list, writable(), pixelRect());
+        Renderer{.draft = density_ <= COARSE}.draw(list, writable(), pixelRect());
     }
 }
 
@@ -132,7 +132,7 @@ const Surface& BitmapData::readable() const {
         if (picture_) {
             Painter painter(surface_);
             painter.transform(toPixels());
-            picture_->paint(painter, {.draft = density_ == COARSE});
+            picture_->paint(painter, {.draft = density_ <= COARSE});
         }
     }
     return surface_;

@@ -14,8 +14,10 @@ class BitmapData {
 public:
     /// Sharp in a window of 1920 by 1080.
     static constexpr double SHARP = 2.4;
-    /// A pixel to the unit: for single pixels, and for what is going to be blurred.
+    /// A pixel to the unit: for single pixels.
     static constexpr double COARSE = 1;
+    /// Two units to the pixel: for what is going to be blurred anyway.
+    static constexpr double BLURRED = 0.5;
 
     BitmapData(double width, double height, double density = SHARP);
     /// Holding `picture`, which may be null.
