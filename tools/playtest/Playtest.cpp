@@ -7,6 +7,7 @@
 #include "platform/input/HitMap.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Store.hpp"
 #include "playtest/FrameMeter.hpp"
 #include "playtest/Targets.hpp"
 
@@ -84,6 +85,11 @@ void Playtest::advanceTo(GameTime time) {
             clock.advanceTo(step);
         }
     } while (clock.now() < time && !quitStatus);
+    if (!meter_) {
+        // What is on the disk keeps up with the game for whoever reads or replaces it between steps;
+        // the benchmark leaves the saves to their thread, as a device does.
+        Store::waitForWrites();
+    }
 }
 
 void Playtest::wait(double seconds) {
