@@ -50,9 +50,9 @@ public:
         if (exists()) {
             decoder_.reset(avcodec_alloc_context3(codec));
             checked(avcodec_parameters_to_context(decoder_.get(), stream().codecpar));
-            // Enough to keep up. Each thread holds back one picture at the start, and one for every
-            // core made the film's first frame cost two of the game's.
-            decoder_->thread_count = 4;
+            // Two keep up with the films. Each thread holds back one picture at the start, and one
+            // for every core made the film's first frame cost two of the game's.
+            decoder_->thread_count = 2;
             checked(avcodec_open2(decoder_.get(), codec, nullptr));
         }
     }
