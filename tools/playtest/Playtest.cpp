@@ -86,8 +86,8 @@ void Playtest::advanceTo(GameTime time) {
         }
     } while (clock.now() < time && !quitStatus);
     if (!meter_) {
-        // What is on the disk keeps up with the game for whoever reads or replaces it between steps;
-        // the benchmark leaves the saves to their thread, as a device does.
+        // What is on the disk keeps up with the game for whoever reads or replaces it between
+        // steps; the benchmark leaves the saves to their thread, as a device does.
         Store::waitForWrites();
     }
 }
