@@ -20,6 +20,8 @@ public:
     void handle(const SDL_Event& event);
     /// Shows what has changed on the stage, if anything has.
     void refresh();
+    /// The last refresh left something out while its picture is decoded: refresh again soon.
+    bool isPuttingOff() const { return screen_ && screen_->isPuttingOff(); }
 
 private:
     template <class T>

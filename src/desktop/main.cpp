@@ -50,6 +50,8 @@ DeviceFacts describeDevice(const Options& options, const Window& window) {
 }
 
 /// Sleeps until the next input or the next thing on the game's clock, and shows what came of it.
+/// While nothing listens to the frame and the screen is whole, frame ticks would change nothing:
+/// a still screen sleeps until the next input or delayed call.
 void playUntilQuit(Window& window, Program& program) {
     using namespace std::chrono;
     // Whatever a stall or a suspended machine takes beyond this is lost, not caught up on.
@@ -58,13 +60,19 @@ void playUntilQuit(Window& window, Program& program) {
     Clock& clock = run().clock();
     auto last = steady_clock::now();
     while (!program.exitStatus) {
-        const auto wake = last + (clock.nextEvent() - clock.now());
-        const auto sleep =
-            std::max(ceil<milliseconds>(wake - steady_clock::now()), milliseconds(0));
-        SDL_WaitEventTimeout(nullptr, int(sleep.count()));
+        const bool ticks = clock.hasFrameListeners() || window.isPuttingOff();
+        const std::optional<GameTime> due = ticks ? clock.nextEvent() : clock.nextCall();
+        const GameTime planned = due ? std::max(*due - clock.now(), GameTime(0)) : GameTime(0);
+        if (due) {
+            const auto sleep = ceil<milliseconds>(last + planned - steady_clock::now());
+            SDL_WaitEventTimeout(nullptr, int(std::max(sleep, milliseconds(0)).count()));
+        } else {
+            SDL_WaitEvent(nullptr);
+        }
 
         const auto now = steady_clock::now();
-        clock.advanceTo(clock.now() + std::min(round<GameTime>(now - last), LONGEST_STEP));
+        clock.advanceTo(clock.now() +
+                        std::min(round<GameTime>(now - last), planned + LONGEST_STEP));
         last = now;
 
         for (SDL_Event event; !program.exitStatus && SDL_PollEvent(&event) != 0;) {

@@ -77,6 +77,22 @@ TEST_F(Time, ANewTweenTakesOverOnlyItsOwnPropertiesAndOnlyWhenItBegins) {
     EXPECT_THAT(story, ElementsAre("new", "untouched"));
 }
 
+TEST_F(Time, TweensListenToTheFrameOnlyWhileTheyMoveAndBeforeTheOthers) {
+    Clock& clock = run().clock();
+    Container& box = addBox(stage(), "box", {});
+    EXPECT_FALSE(clock.hasFrameListeners());
+    std::vector<double> seen;
+    const Callback watch{this, [&] { seen.push_back(box.x); }};
+    everyFrame(watch);
+    tween(box, 0.1, {.x = 90}, {.ease = ease::linear});
+    game.wait(1.0 / 30);
+    EXPECT_THAT(seen, ElementsAre(30)) << "a listener of the frame sees the tween's move of it";
+    stopEveryFrame(watch);
+    game.wait(0.2);
+    EXPECT_EQ(box.x, 90);
+    EXPECT_FALSE(clock.hasFrameListeners()) << "a still run has no frames to tick";
+}
+
 TEST_F(Time, TweensRepeatTurnBackAndStop) {
     Container& box = addBox(stage(), "box", {});
     tween(box, 1, {.x = 100},

@@ -22,6 +22,15 @@ GameTime Clock::nextEvent() const {
     return calls_.empty() ? nextFrame() : std::min(nextFrame(), calls_.begin()->first);
 }
 
+std::optional<GameTime> Clock::nextCall() const {
+    return calls_.empty() ? std::nullopt : std::optional(calls_.begin()->first);
+}
+
+bool Clock::hasFrameListeners() const {
+    return std::ranges::any_of(frameListeners_,
+                               [](const Callback& listener) { return bool(listener); });
+}
+
 void Clock::advanceTo(GameTime time) {
     while (nextEvent() <= time) {
         now_ = nextEvent();
@@ -42,9 +51,10 @@ void Clock::cancelCalls(const Callback& callback) {
     std::erase_if(calls_, [&](const auto& call) { return call.second == callback; });
 }
 
-void Clock::addFrameListener(Callback listener) {
+void Clock::addFrameListener(Callback listener, bool first) {
     if (std::ranges::find(frameListeners_, listener) == frameListeners_.end()) {
-        frameListeners_.push_back(std::move(listener));
+        frameListeners_.insert(first ? frameListeners_.begin() : frameListeners_.end(),
+                               std::move(listener));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 
 namespace larkmoor {
 
@@ -24,6 +25,10 @@ public:
     GameTime nextFrame() const;
     /// The next frame tick or delayed call, whichever is first.
     GameTime nextEvent() const;
+    /// The next delayed call, if one is to come.
+    std::optional<GameTime> nextCall() const;
+    /// Something listens to frame ticks: else a tick does nothing, and a host may skip it.
+    bool hasFrameListeners() const;
 
     /// Runs all that falls due until then, in order. Calls come before a frame tick of the same
     /// moment, and among themselves in the order in which they were asked for.
@@ -35,7 +40,8 @@ public:
     void callAt(GameTime time, Callback callback);
     void cancelCalls(const Callback& callback);
 
-    void addFrameListener(Callback listener);
+    /// Listeners are called in the order in which they were added, unless one asks to go first.
+    void addFrameListener(Callback listener, bool first = false);
     void removeFrameListener(const Callback& listener);
 
 private:

@@ -30,11 +30,12 @@ struct Tweens::Tween : Owner {
     bool runsBackwards(std::int64_t pass) const { return motion.yoyo && pass % 2 == 1; }
 };
 
-Tweens::Tweens(Clock& clock) : clock_(clock) {
-    clock.addFrameListener({this, &Tweens::update});
-}
+Tweens::Tweens(Clock& clock) : clock_(clock) {}
 
 void Tweens::start(Owner& target, double seconds, std::vector<Track> tracks, Motion motion) {
+    // Tweens move before anything else that listens to the frame, and only while there are any:
+    // a still screen then takes no ticks.
+    clock_.addFrameListener({this, &Tweens::update}, true);
     Tween& tween = *tweens_.emplace_back(std::make_shared<Tween>());
     tween.target = &target;
     tween.tracks = std::move(tracks);
@@ -89,6 +90,9 @@ void Tweens::begin(Tween& tween) {
 
 void Tweens::update() {
     std::erase_if(tweens_, [](const auto& tween) { return !tween->alive(); });
+    if (tweens_.empty()) {
+        clock_.removeFrameListener({this, &Tweens::update});
+    }
     for (const auto& tween : std::vector(tweens_)) {
         if (tween->alive() && tween->begunAt) {
             const GameTime elapsed = clock_.now() - *tween->begunAt;
