@@ -1,6 +1,7 @@
 #include "platform/graphics/Surface.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 namespace larkmoor {
@@ -75,6 +76,13 @@ Rect Surface::inkBounds() const {
 
 bool Surface::isOpaque() const {
     return std::ranges::all_of(pixels(), [](Pixel pixel) { return alphaOf(pixel) == 255; });
+}
+
+bool Surface::isShared() const {
+    const bool shared = surface_.use_count() > 1;
+    // The count is read relaxed; this orders what follows after the other threads' last use.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return shared;
 }
 
 Painter::Painter(const Surface& target) : context_(cairo_create(target.cairo())) {}

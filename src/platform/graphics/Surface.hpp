@@ -46,6 +46,9 @@ public:
     /// The rectangle outside which every pixel is clear.
     Rect inkBounds() const;
     bool isOpaque() const;
+    /// Another copy of this handle lives, on any thread. Once none does, the pixels are this
+    /// handle's alone: whatever other threads did with them is over.
+    bool isShared() const;
 
 private:
     std::shared_ptr<cairo_surface_t> surface_;
