@@ -6,6 +6,7 @@
 #include "platform/graphics/Effects.hpp"
 #include "platform/graphics/Picture.hpp"
 #include "platform/graphics/PictureCache.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "support/Support.hpp"
 
@@ -126,6 +127,41 @@ TEST_F(Drawing, AFadeOverAStillRoomKeepsTheRoomTrueWhenItChanges) {
     stage().removeChild(veil);
     screen.update();
     check("veil gone");
+}
+
+TEST_F(Drawing, APictureFadingOverAnotherIsMixedWithItAsIfPaintedOverIt) {
+    const auto squares = [](std::uint32_t seed) {
+        std::mt19937 random(seed);
+        auto data = std::make_shared<BitmapData>(STAGE_WIDTH, STAGE_HEIGHT);
+        for (double x = 0; x < STAGE_WIDTH; x += 25) {
+            for (double y = 0; y < STAGE_HEIGHT; y += 25) {
+                data->fill({x, y, 25, 25}, Colour{std::uint32_t(random() & 0xffffff)});
+            }
+        }
+        return std::make_shared<Bitmap>(data);
+    };
+    // The picture fades over the lowest picture, or over a still room of two.
+    for (const bool onARoom : {false, true}) {
+        game.restart();
+        stage().addChild(squares(1));
+        if (onARoom) {
+            addBox(stage(), "shelf", {100, 100, 200, 30}, BLUE);
+        }
+        DisplayObject& fading = stage().addChild(squares(2));
+        addBox(stage(), "badge", {310, 205, 60, 40}, RED);
+        Screen screen(800, 450);
+        for (const double alpha : {0.0, 0.3, 0.8}) {
+            fading.alpha = alpha;
+            screen.update();
+            Surface painted(800, 450);
+            const View view{.toPixels = Matrix::fitting(STAGE_RECT, painted.rect()),
+                            .area = painted.rect(),
+                            .snapToPixels = true};
+            Renderer().draw(flatten(stage(), view), painted, painted.rect(), BLACK);
+            EXPECT_LT(difference(screen.surface(), painted, painted.rect()), 0.6)
+                << (onARoom ? "on a room" : "on a picture") << " at " << alpha;
+        }
+    }
 }
 
 /// Pixels that are never decoded in time.
@@ -322,6 +358,44 @@ TEST(Blur, EveryPixelIsTheAverageOfItsNeighboursEachWay) {
         }
         blur(surface, boxWidth);
         EXPECT_TRUE(std::ranges::equal(surface.pixels(), expected)) << width << "x" << height;
+    }
+}
+
+TEST(CrossFade, EachChannelIsWhatPaintingOneOverTheOtherGives) {
+    std::mt19937 random(3);
+    const auto noise = [&](int width, int height) {
+        Surface surface(width, height);
+        std::ranges::generate(surface.pixels(), [&] { return Pixel(random() | 0xff000000); });
+        return surface;
+    };
+    // Rows of a length that the lanes do not divide, and surfaces placed apart.
+    const Surface under = noise(41, 9);
+    const Surface over = noise(30, 12);
+    const Rect area{7, 3, 23, 5};
+    for (const double alpha : {0.0, 0.25, 0.5, 1.0}) {
+        Surface painted(41, 12);
+        {
+            Painter painter(painted);
+            painter.setSource(under, {});
+            cairo_paint(painter.cairo());
+            painter.setSource(over, {5, -2});
+            cairo_paint_with_alpha(painter.cairo(), alpha);
+        }
+        Surface mixed(41, 12);
+        crossFade({under, {}}, {over, {5, -2}}, alpha, mixed, area);
+        int worst = 0;
+        for (int y = int(area.y); y < int(area.bottom()); ++y) {
+            for (int x = int(area.x); x < int(area.right()); ++x) {
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const auto channel = [&](const Surface& it) {
+                        return int(it.row(y)[std::size_t(x)] >> shift & 0xff);
+                    };
+                    worst = std::max(worst, std::abs(channel(painted) - channel(mixed)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 1) << alpha;
+        EXPECT_EQ(mixed.row(2)[7], 0u) << "nothing is written outside the area";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace larkmoor {
@@ -70,7 +71,62 @@ std::array<Linear, 3> unprojectionOf(const Projection& projection) {
              {b * q - d * p, c * p - a * q, a * d - c * b}}};
 }
 
+/// Sixteen channels at a time, each with room for a product of two.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Products = std::uint16_t __attribute__((vector_size(32)));
+
+/// Each channel of `over` times `weight` / 255, and of `under` times the rest.
+void mix(const std::uint8_t* under, const std::uint8_t* over, std::uint8_t* to, std::size_t count,
+         std::uint16_t weight) {
+    const std::uint16_t rest = 255 - weight;
+    std::size_t i = 0;
+    for (; i + sizeof(Bytes) <= count; i += sizeof(Bytes)) {
+        Bytes below;
+        Bytes above;
+        std::memcpy(&below, under + i, sizeof(Bytes));
+        std::memcpy(&above, over + i, sizeof(Bytes));
+        Products sum = __builtin_convertvector(above, Products) * weight +
+                       __builtin_convertvector(below, Products) * rest + 128;
+        sum = (sum + (sum >> 8)) >> 8; // divides by 255, rounded
+        const Bytes mixed = __builtin_convertvector(sum, Bytes);
+        std::memcpy(to + i, &mixed, sizeof(Bytes));
+    }
+    for (; i < count; ++i) {
+        const unsigned sum = over[i] * weight + under[i] * rest + 128;
+        to[i] = std::uint8_t((sum + (sum >> 8)) >> 8);
+    }
+}
+
+/// The bytes of a placed surface, from a pixel of the target's on.
+class Source {
+public:
+    explicit Source(Placed placed) : placed_(placed), pixels_(placed.surface.pixels()) {}
+
+    std::uint8_t* at(int x, int y) const {
+        const auto row = std::size_t(y - int(placed_.at.y));
+        const auto column = std::size_t(x - int(placed_.at.x));
+        return reinterpret_cast<std::uint8_t*>(
+            &pixels_[row * std::size_t(placed_.surface.width()) + column]);
+    }
+
+private:
+    Placed placed_;
+    std::span<Pixel> pixels_;
+};
+
 } // namespace
+
+void crossFade(Placed under, Placed over, double alpha, const Surface& target, const Rect& area) {
+    const auto weight = std::uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const Source below(under);
+    const Source above(over);
+    const Source onto({target, {0, 0}});
+    const int left = int(area.x);
+    const std::size_t count = std::size_t(area.width) * sizeof(Pixel);
+    for (int y = int(area.y); y < int(area.bottom()); ++y) {
+        mix(below.at(left, y), above.at(left, y), onto.at(left, y), count, weight);
+    }
+}
 
 void blur(const Surface& surface, double boxWidth) {
     constexpr int WIDEST_RADIUS = 60; // beyond it a sum would no longer round back to 255

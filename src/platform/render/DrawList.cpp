@@ -112,8 +112,12 @@ Rect DrawItem::cover() const {
     if (!content) {
         return coverOfWindow();
     }
+    return alpha == 1 ? opaqueArea() : Rect{};
+}
+
+Rect DrawItem::opaqueArea() const {
     const bool isSolid =
-        content->isOpaque() && alpha == 1 && projection.isAffine() && projection.matrix.isUpright();
+        content && content->isOpaque() && projection.isAffine() && projection.matrix.isUpright();
     // A pixel is painted if its centre is inside; the margin settles the ties.
     return isSolid ? projection.map(content->bounds()).moved(offset).grown(-0.01).rounded()
                    : Rect{};

@@ -30,6 +30,8 @@ struct DrawItem {
 
     /// The pixels that it hides entirely.
     Rect cover() const;
+    /// The pixels that its content would hide entirely at full alpha.
+    Rect opaqueArea() const;
     Rect coverOfWindow() const;
 
     friend bool operator==(const DrawItem&, const DrawItem&) = default;

@@ -48,20 +48,23 @@ void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const
     Painter painter(target);
     painter.clip(area);
 
-    if (const auto first = topmostCover(list, area)) {
-        const DrawItem& bottom = list[*first];
-        if (!bottom.content) { // a window, whose own cover paints over whatever lies there now
-            drawItems(list.subspan(*first), painter, area);
-            return;
-        }
-        cairo_set_operator(painter.cairo(),
-                           CAIRO_OPERATOR_SOURCE); // a copy is quicker than a blend
-        drawContent(bottom, painter, area);
-        cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_OVER);
-        drawItems(list.subspan(*first + 1), painter, area);
+    const auto first = topmostCover(list, area);
+    if (first && !list[*first].content) { // a window, whose own cover paints over what lies there
+        drawItems(list.subspan(*first), painter, area);
         return;
     }
-    if (!std::holds_alternative<std::monostate>(ground)) {
+    const auto above = first ? list.subspan(*first + 1) : list;
+    if (!above.empty() &&
+        crossFades(first ? &list[*first] : nullptr, above.front(), ground, target, area)) {
+        drawItems(above.subspan(1), painter, area);
+        return;
+    }
+    if (first) {
+        cairo_set_operator(painter.cairo(),
+                           CAIRO_OPERATOR_SOURCE); // a copy is quicker than a blend
+        drawContent(list[*first], painter, area);
+        cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_OVER);
+    } else if (!std::holds_alternative<std::monostate>(ground)) {
         const Painter::Scope scope(painter);
         cairo_set_operator(painter.cairo(), CAIRO_OPERATOR_SOURCE);
         if (const auto* colour = std::get_if<Colour>(&ground)) {
@@ -71,7 +74,34 @@ void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const
         }
         cairo_paint(painter.cairo());
     }
-    drawItems(list, painter, area);
+    drawItems(above, painter, area);
+}
+
+bool Renderer::crossFades(const DrawItem* cover, const DrawItem& fading, const Ground& ground,
+                          const Surface& target, const Rect& area) const {
+    const auto placed = [&](const DrawItem& item) -> std::optional<Raster> {
+        if (!keeps(item) || !item.projection.isAffine()) {
+            return std::nullopt;
+        }
+        Raster raster = cache->get(item);
+        raster.at = raster.at + item.offset;
+        const Rect where = raster.surface.rect().moved(raster.at);
+        const bool isWhole = where == where.rounded() && where.contains(area);
+        return isWhole ? std::optional(raster) : std::nullopt;
+    };
+    const auto* surface = std::get_if<Surface>(&ground);
+    if (area != area.rounded() || fading.alpha <= 0 || fading.alpha >= 1 ||
+        !fading.opaqueArea().contains(area) || (cover == nullptr && surface == nullptr)) {
+        return false;
+    }
+    const std::optional<Raster> under =
+        cover != nullptr ? placed(*cover) : std::optional(Raster{*surface, {}});
+    const std::optional<Raster> over = placed(fading);
+    if (!under || !over) {
+        return false;
+    }
+    crossFade({under->surface, under->at}, {over->surface, over->at}, fading.alpha, target, area);
+    return true;
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items, Painter& painter,

@@ -29,6 +29,10 @@ struct Renderer {
                                                    const Rect& area);
 
 private:
+    /// Where what lies lowest, the cover or else the ground, is pixels that are kept and above it
+    /// lies an opaque picture fading in or out over all of `area`, mixes the two in one pass.
+    bool crossFades(const DrawItem* cover, const DrawItem& fading, const Ground& ground,
+                    const Surface& target, const Rect& area) const;
     void drawItems(std::span<const DrawItem> items, Painter& painter, const Rect& area) const;
     void drawContent(const DrawItem& item, Painter& painter, const Rect& area) const;
     void drawGroup(const DrawItem& group, Painter& painter, const Rect& area) const;
