@@ -6,6 +6,7 @@
 #include "platform/graphics/Effects.hpp"
 #include "platform/graphics/Picture.hpp"
 #include "platform/graphics/PictureCache.hpp"
+#include "platform/render/RasterCache.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "support/Support.hpp"
@@ -359,6 +360,35 @@ TEST(Blur, EveryPixelIsTheAverageOfItsNeighboursEachWay) {
         blur(surface, boxWidth);
         EXPECT_TRUE(std::ranges::equal(surface.pixels(), expected)) << width << "x" << height;
     }
+}
+
+TEST_F(Drawing, APictureThatGrowsFrameAfterFrameIsNotMadeAgainEveryOtherFrame) {
+    Surface surface(40, 40);
+    std::ranges::fill(surface.pixels(), 0xff808080);
+    const auto picture = Picture::trimmed(surface, {0, 0, 40, 40});
+    const auto at = [&](double scale) {
+        DrawItem item;
+        item.box = {0, 0, std::ceil(40 * scale), std::ceil(40 * scale)};
+        item.projection.matrix = Matrix::scaling(scale);
+        item.content = picture;
+        return item;
+    };
+    RasterCache cache;
+    cache.get(at(1));
+    cache.trim({at(1)});
+    EXPECT_FALSE(cache.isMoving(at(1)));
+    // It grows: each frame draws it straight, at a size at which no pixels are held.
+    for (const double scale : {1.1, 1.2, 1.3}) {
+        EXPECT_TRUE(cache.isMoving(at(scale))) << scale;
+        cache.trim({at(scale)});
+    }
+    EXPECT_FALSE(cache.isMoving(at(1.3))) << "it has stopped";
+    // The same picture at two sizes at once, each still.
+    cache.get(at(1.3));
+    cache.get(at(0.5));
+    cache.trim({at(1.3), at(0.5)});
+    EXPECT_FALSE(cache.isMoving(at(0.5)));
+    EXPECT_FALSE(cache.isMoving(at(1.3)));
 }
 
 TEST(CrossFade, EachChannelIsWhatPaintingOneOverTheOtherGives) {

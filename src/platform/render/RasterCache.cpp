@@ -103,15 +103,20 @@ bool RasterCache::holds(const DrawItem& item) const {
 
 bool RasterCache::isMoving(const DrawItem& item) const {
     bool elsewhere = false;
-    for (const Entry& entry : entries_) {
-        if (isSame(entry.content, item.content)) {
-            if (entry.projection == item.projection) {
-                return false;
+    const auto look = [&](const auto& sights) {
+        for (const auto& sight : sights) {
+            if (isSame(sight.content, item.content)) {
+                if (sight.projection == item.projection) {
+                    return false;
+                }
+                elsewhere = true;
             }
-            elsewhere = true;
         }
-    }
-    return elsewhere;
+        return true;
+    };
+    // What the last frame showed counts as well as what is held: the raster at the last size is
+    // dropped as soon as the item shows at another, and the item would else seem still again.
+    return look(entries_) && look(shown_) && elsewhere;
 }
 
 void RasterCache::trim(const DrawList& onShow) {
@@ -121,6 +126,7 @@ void RasterCache::trim(const DrawList& onShow) {
     for (Flat& flat : flats_) {
         flat.onShow = false;
     }
+    shown_.clear();
     mark(onShow);
     std::size_t flatBytes = 0;
     std::erase_if(flats_, [&](const Flat& flat) {
@@ -142,6 +148,9 @@ void RasterCache::mark(const DrawList& onShow) {
         mark(item.items);
         if (item.mask) {
             mark(*item.mask);
+        }
+        if (item.content) {
+            shown_.push_back({item.content, item.projection});
         }
         for (Entry& entry : entries_) {
             if (isSame(entry.content, item.content)) {

@@ -27,8 +27,8 @@ public:
 
     Raster get(const DrawItem& item);
     bool holds(const DrawItem& item) const;
-    /// It holds the item's content at another size or angle only: the item is being tweened, and
-    /// its pixels would be made for one frame.
+    /// The item's content showed in the last frame, or is held, at another size or angle only: the
+    /// item is being tweened, and its pixels would be made for one frame.
     bool isMoving(const DrawItem& item) const;
     /// Frees what it can, given all that is on show.
     void trim(const DrawList& onShow);
@@ -49,11 +49,18 @@ private:
         bool onShow = false;
     };
 
+    /// A content on show, and where.
+    struct Sight {
+        std::weak_ptr<const Paintable> content;
+        Projection projection;
+    };
+
     Surface flat(const DrawItem& item);
     void mark(const DrawList& onShow);
 
     std::list<Entry> entries_; ///< most recently drawn first
     std::list<Flat> flats_;    ///< most recently drawn first
+    std::vector<Sight> shown_; ///< in the last frame
 };
 
 } // namespace larkmoor
