@@ -6,6 +6,7 @@
 #include "platform/graphics/Effects.hpp"
 #include "platform/graphics/Picture.hpp"
 #include "platform/graphics/PictureCache.hpp"
+#include "platform/graphics/VectorArt.hpp"
 #include "platform/render/RasterCache.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
@@ -100,6 +101,24 @@ TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
         ASSERT_LT(difference(screen.surface(), afresh.surface(), afresh.surface().rect()), 0.002)
             << "step " << step;
     }
+}
+
+TEST(Path, OnlyAnUprightRectangleIsOneAndOnlyASolidOneHidesWhatIsUnderIt) {
+    const Rect rect{10, 20, 30, 40};
+    EXPECT_EQ(Path().rect(rect).uprightRect(), rect);
+    EXPECT_EQ(Path().polygon({{40, 60}, {10, 60}, {10, 20}, {40, 20}, {40, 60}}).uprightRect(),
+              rect);
+    for (const Path& other :
+         {Path().polygon({{0, 0}, {10, 5}, {5, 15}, {-5, 10}}), Path().roundedRect(rect, 4),
+          Path().circle({5, 5}, 5), Path().polygon({{0, 0}, {10, 0}, {10, 10}}),
+          Path().rect(rect).rect({0, 0, 5, 5})}) {
+        EXPECT_FALSE(other.uprightRect().has_value());
+    }
+    const auto fill = [&](Colour colour) {
+        return VectorArt({{.path = Path().rect(rect), .paint = colour}}).isOpaque();
+    };
+    EXPECT_TRUE(fill(BLUE));
+    EXPECT_FALSE(fill({.rgb = 0x0000ff, .alpha = 0.5}));
 }
 
 TEST_F(Drawing, AFadeOverAStillRoomKeepsTheRoomTrueWhenItChanges) {

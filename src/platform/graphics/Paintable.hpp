@@ -22,7 +22,8 @@ public:
     virtual Rect bounds() const = 0;
     virtual void paint(Painter& painter, const PaintOptions& options) const = 0;
 
-    /// It covers all its bounds.
+    /// It covers all its bounds: upright, every pixel whose centre lies inside them is painted
+    /// opaque.
     virtual bool isOpaque() const { return false; }
     /// Keeping it as screen pixels is quicker than painting it again.
     virtual bool isWorthKeeping() const { return true; }

@@ -37,6 +37,34 @@ Path& Path::polygon(const std::vector<Point>& corners) {
     return close();
 }
 
+std::optional<Rect> Path::uprightRect() const {
+    std::vector<Point> corners;
+    for (const Step& step : steps_) {
+        const bool isCorner =
+            step.verb == Verb::Line || (step.verb == Verb::Move && corners.empty());
+        if (isCorner) {
+            corners.push_back(step.points[0]);
+        } else if (step.verb != Verb::Close || &step != &steps_.back()) {
+            return std::nullopt;
+        }
+    }
+    if (corners.size() == 5 && corners.back() == corners.front()) {
+        corners.pop_back();
+    }
+    if (corners.size() != 4) {
+        return std::nullopt;
+    }
+    // The sides run across and down by turns, whichever comes first.
+    const auto [a, b, c, d] = std::array{corners[0], corners[1], corners[2], corners[3]};
+    const bool acrossFirst = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool downFirst = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    if (!acrossFirst && !downFirst) {
+        return std::nullopt;
+    }
+    const Rect rect = Rect::between(corners[0], corners[2]);
+    return rect.empty() ? std::nullopt : std::optional(rect);
+}
+
 Path& Path::rect(const Rect& r) {
     return polygon({r.origin(), {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.hpp"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace larkmoor {
@@ -26,6 +27,8 @@ public:
 
     /// Makes it the painter's current path.
     void trace(Painter& painter) const;
+    /// The rectangle that the path is, if it is one whose sides are upright.
+    std::optional<Rect> uprightRect() const;
 
 private:
     enum class Verb { Move, Line, Curve, Close };

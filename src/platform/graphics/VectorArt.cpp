@@ -60,6 +60,12 @@ VectorArt::VectorArt(std::vector<Mark> marks, std::optional<Path> region)
         bounds_ = bounds_.united(Rect::between(least, most));
         hasGradient_ |= std::holds_alternative<Gradient>(mark.paint);
     }
+    if (marks_.size() == 1 && !region_) {
+        const Mark& mark = marks_.front();
+        const auto* colour = std::get_if<Colour>(&mark.paint);
+        isSolidRect_ = mark.lineWidth == 0 && colour != nullptr && colour->alpha == 1 &&
+                       mark.path.uprightRect().has_value();
+    }
 }
 
 bool VectorArt::contains(Point point) const {
@@ -83,6 +89,12 @@ void VectorArt::paint(Painter& painter, const PaintOptions& options) const {
     const Painter::Scope scope(painter);
     if (region_) {
         cutTo(painter, *region_);
+    }
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(painter.cairo(), &toDevice);
+    if (isSolidRect_ && toDevice.xy == 0 && toDevice.yx == 0) {
+        // Every pixel whose centre is inside is painted whole, as what lies under it is not.
+        cairo_set_antialias(painter.cairo(), CAIRO_ANTIALIAS_NONE);
     }
     for (const Mark& mark : marks_) {
         trace(painter, mark);

@@ -43,10 +43,13 @@ public:
     void paint(Painter& painter, const PaintOptions& options) const override;
     /// Plain colours are painted quicker than copied; a gradient, such as a lamp's glow, is not.
     bool isWorthKeeping() const override { return hasGradient_; }
+    /// A lone upright rectangle of a solid colour, such as a veil.
+    bool isOpaque() const override { return isSolidRect_; }
 
 private:
     std::vector<Mark> marks_;
     bool hasGradient_ = false;
+    bool isSolidRect_ = false;
     std::optional<Path> region_;
     Rect bounds_;
 };
