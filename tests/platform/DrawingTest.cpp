@@ -410,6 +410,17 @@ TEST_F(Drawing, APictureThatGrowsFrameAfterFrameIsNotMadeAgainEveryOtherFrame) {
     EXPECT_FALSE(cache.isMoving(at(1.3)));
 }
 
+TEST(Surface, ALargeOneStartsClearEvenWhereOneWasJustLetGoOf) {
+    for (const auto& [width, height] : {std::pair{1024, 512}, std::pair{1000, 500}}) {
+        {
+            const Surface used(1024, 512);
+            std::ranges::fill(used.pixels(), 0xffffffff);
+        }
+        const Surface fresh(width, height);
+        EXPECT_EQ(std::ranges::count(fresh.pixels(), 0u), width * height) << width;
+    }
+}
+
 TEST(CrossFade, EachChannelIsWhatPaintingOneOverTheOtherGives) {
     std::mt19937 random(3);
     const auto noise = [&](int width, int height) {

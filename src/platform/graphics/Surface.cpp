@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace larkmoor {
 
@@ -25,9 +31,98 @@ Pixel unpremultiplied(Pixel pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+namespace {
+
+/// Large blocks of pixels, kept a while after their surfaces are gone. The system hands out a new
+/// block a page at a time as it is first painted, faulting in and zeroing each page: some 4 ms for
+/// a screenful, where clearing a kept block takes a tenth of that.
+class LargeBlocks {
+public:
+    /// Below it the heap keeps blocks for reuse itself.
+    static constexpr std::size_t SMALLEST = 1 << 20;
+
+    /// Those of every thread, for surfaces are let go of on any.
+    static LargeBlocks& shared() {
+        static auto* const blocks = new LargeBlocks; // lives as long as the last surface
+        return *blocks;
+    }
+
+    /// A block of at least `bytes`, all zero, that goes back with `giveBack`.
+    std::span<std::byte> take(std::size_t bytes) {
+        {
+            const std::scoped_lock lock(mutex_);
+            // One rather larger is taken too, so that pictures of a size a little apart share.
+            const auto fits = [&](std::span<std::byte> block) {
+                return block.size() >= bytes && block.size() <= bytes + bytes / 4;
+            };
+            if (const auto kept = std::ranges::find_if(spare_, fits); kept != spare_.end()) {
+                const std::span<std::byte> block = *kept;
+                spareBytes_ -= block.size();
+                spare_.erase(kept);
+                std::memset(block.data(), 0, bytes);
+                return block;
+            }
+        }
+        void* block = std::calloc(bytes, 1);
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
+        return {static_cast<std::byte*>(block), bytes};
+    }
+
+    void giveBack(std::span<std::byte> block) {
+        // About four screenfuls.
+        constexpr std::size_t MOST_SPARE = 32 << 20;
+        std::vector<std::span<std::byte>> freed;
+        {
+            const std::scoped_lock lock(mutex_);
+            spare_.push_back(block);
+            spareBytes_ += block.size();
+            while (spareBytes_ > MOST_SPARE) { // the longest kept go first
+                freed.push_back(spare_.front());
+                spareBytes_ -= spare_.front().size();
+                spare_.pop_front();
+            }
+        }
+        for (const std::span<std::byte> old : freed) {
+            std::free(old.data());
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<std::span<std::byte>> spare_;
+    std::size_t spareBytes_ = 0;
+};
+
+const cairo_user_data_key_t BLOCK_KEY{};
+
+cairo_surface_t* surfaceOfSize(int width, int height) {
+    const auto bytes = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+    if (bytes < LargeBlocks::SMALLEST) {
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    const std::span<std::byte> block = LargeBlocks::shared().take(bytes);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(block.data()), CAIRO_FORMAT_ARGB32, width, height,
+        width * int(sizeof(Pixel)));
+    auto* owned = new std::span<std::byte>(block);
+    const auto giveBack = [](void* data) {
+        const std::unique_ptr<std::span<std::byte>> given(static_cast<std::span<std::byte>*>(data));
+        LargeBlocks::shared().giveBack(*given);
+    };
+    if (cairo_surface_set_user_data(surface, &BLOCK_KEY, owned, giveBack) != CAIRO_STATUS_SUCCESS) {
+        giveBack(owned);
+        cairo_surface_destroy(surface);
+        throw std::bad_alloc();
+    }
+    return surface;
+}
+
+} // namespace
+
 Surface::Surface(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_),
-                   cairo_surface_destroy);
+    surface_.reset(surfaceOfSize(width_, height_), cairo_surface_destroy);
     if (cairo_surface_status(cairo()) != CAIRO_STATUS_SUCCESS) {
         throw std::bad_alloc();
     }
