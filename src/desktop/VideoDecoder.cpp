@@ -9,11 +9,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -129,7 +127,7 @@ public:
             throw FileError("its pictures are of an unknown kind");
         }
         // The converter writes whole blocks of pixels, so it needs room beyond the row's end.
-        const Surface padded = reusedOrNew(FFALIGN(size.width, 32), size.height);
+        const Surface padded(FFALIGN(size.width, 32), size.height);
         const std::array<std::uint8_t*, 4> planes{
             reinterpret_cast<std::uint8_t*>(padded.pixels().data())};
         const std::array<int, 4> strides{padded.width() * int(sizeof(Pixel))};
@@ -141,27 +139,7 @@ public:
     }
 
 private:
-    /// A picture that the game has let go of is written over: a new one would cost the game's
-    /// thread the freeing of the old one, and this thread the first touch of each of its pages.
-    Surface reusedOrNew(int width, int height) {
-        // Those ahead, the one on show, and the one that the screen showed last.
-        constexpr std::size_t MOST_KEPT = 6;
-        std::erase_if(made_, [&](const Surface& surface) {
-            return surface.width() != width || surface.height() != height;
-        });
-        if (const auto free = std::ranges::find_if(made_, std::not_fn(&Surface::isShared));
-            free != made_.end()) {
-            return *free;
-        }
-        const Surface surface(width, height);
-        if (made_.size() < MOST_KEPT) {
-            made_.push_back(surface);
-        }
-        return surface;
-    }
-
     std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler_{nullptr, sws_freeContext};
-    std::vector<Surface> made_;
 };
 
 /// Decodes a few pictures ahead on a thread of its own, so that the game's frames only take

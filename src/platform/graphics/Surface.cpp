@@ -1,7 +1,6 @@
 #include "platform/graphics/Surface.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -173,11 +172,10 @@ bool Surface::isOpaque() const {
     return std::ranges::all_of(pixels(), [](Pixel pixel) { return alphaOf(pixel) == 255; });
 }
 
-bool Surface::isShared() const {
-    const bool shared = surface_.use_count() > 1;
-    // The count is read relaxed; this orders what follows after the other threads' last use.
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return shared;
+bool Painter::isUpright() const {
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(context_, &toDevice);
+    return toDevice.xy == 0 && toDevice.yx == 0;
 }
 
 Painter::Painter(const Surface& target) : context_(cairo_create(target.cairo())) {}

@@ -46,9 +46,6 @@ public:
     /// The rectangle outside which every pixel is clear.
     Rect inkBounds() const;
     bool isOpaque() const;
-    /// Another copy of this handle lives, on any thread. Once none does, the pixels are this
-    /// handle's alone: whatever other threads did with them is over.
-    bool isShared() const;
 
 private:
     std::shared_ptr<cairo_surface_t> surface_;
@@ -70,6 +67,8 @@ public:
     void clip(const Rect& rect);
     void setColour(Colour colour);
     void setSource(const Surface& source, Point at);
+    /// Whether what is painted now stays square to the pixels: neither turned nor skewed.
+    bool isUpright() const;
 
     /// Puts the painter's state back when it goes out of scope.
     class Scope {
