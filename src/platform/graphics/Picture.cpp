@@ -30,7 +30,8 @@ void Picture::paint(Painter& painter, const PaintOptions& options) const {
 
     cairo_matrix_t toDevice;
     cairo_get_matrix(cairo, &toDevice);
-    if (toDevice.xy == 0 && toDevice.yx == 0) {
+    const bool isUpright = painter.isUpright();
+    if (isUpright) {
         cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE); // neighbours meet without a seam
     }
     // Filtering a picture drawn at a fraction of its size costs as much as a blend over its area
@@ -41,7 +42,6 @@ void Picture::paint(Painter& painter, const PaintOptions& options) const {
     if (const int level = shrink >= 2 ? int(std::log2(shrink)) : 0; level > 0 && !options.draft) {
         surface = cache.reduced(pixels_, surface, level);
     }
-    const bool isUpright = toDevice.xy == 0 && toDevice.yx == 0;
     if (isUpright) {
         painter.clip(bounds_);
     }

@@ -90,9 +90,7 @@ void VectorArt::paint(Painter& painter, const PaintOptions& options) const {
     if (region_) {
         cutTo(painter, *region_);
     }
-    cairo_matrix_t toDevice;
-    cairo_get_matrix(painter.cairo(), &toDevice);
-    if (isSolidRect_ && toDevice.xy == 0 && toDevice.yx == 0) {
+    if (isSolidRect_ && painter.isUpright()) {
         // Every pixel whose centre is inside is painted whole, as what lies under it is not.
         cairo_set_antialias(painter.cairo(), CAIRO_ANTIALIAS_NONE);
     }
