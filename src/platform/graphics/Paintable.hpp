@@ -10,6 +10,8 @@ struct PaintOptions {
     double alpha = 1;
     /// The result is about to be blurred, so speed counts for more than smoothness.
     bool draft = false;
+    /// It shows at this size or angle for a frame only, and a quicker filter looks as well.
+    bool moving = false;
 };
 
 /// Something that can be drawn and never changes. An object that changes its look makes a new

@@ -52,7 +52,8 @@ void Picture::paint(Painter& painter, const PaintOptions& options) const {
     cairo_pattern_set_extend(cairo_get_source(cairo),
                              isUpright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(cairo_get_source(cairo),
-                             options.draft ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+                             options.draft || options.moving ? CAIRO_FILTER_BILINEAR
+                                                            : CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cairo, options.alpha);
 }
 

@@ -133,7 +133,9 @@ void Renderer::drawContent(const DrawItem& item, Painter& painter, const Rect& a
         cairo_paint_with_alpha(painter.cairo(), item.alpha);
     } else {
         painter.transform(Matrix::translation(item.offset) * item.projection.matrix);
-        item.content->paint(painter, {.alpha = item.alpha, .draft = draft});
+        item.content->paint(painter, {.alpha = item.alpha,
+                                      .draft = draft,
+                                      .moving = cache != nullptr && cache->isMoving(item)});
     }
 }
 
