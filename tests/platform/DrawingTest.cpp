@@ -63,7 +63,7 @@ TEST_F(Drawing, ShapesCutAlongOneLineMeetWithoutASeam) {
     EXPECT_EQ(std::ranges::count(shown.pixels(), 0xffff0000), 100 * 100);
 }
 
-TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
+TEST_F(Drawing, OnceStillAfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
     Clip& root = stage().addChild(loadNow(game, assetPath("Clips")));
     const auto solid = std::make_shared<Bitmap>(300, 200);
     solid->data->fill(solid->data->rect(), RED);
@@ -90,16 +90,20 @@ TEST_F(Drawing, AfterAnyChangesTheScreenEqualsOneDrawnAfresh) {
             it.window = it.window ? std::nullopt : std::optional(Rect{5, 5, 90, 60});
         },
     };
-    Screen screen(533, 300);
+    Screen screen(960, 540); // large enough to be painted in bands
     for (int step = 0; step < 120; ++step) {
         DisplayObject& object =
             *root.children()[std::size_t(random.below(int(root.children().size())))];
         changes[std::size_t(random.below(int(changes.size())))](object);
         screen.update();
-        Screen afresh(533, 300);
-        afresh.update();
-        ASSERT_LT(difference(screen.surface(), afresh.surface(), afresh.surface().rect()), 0.002)
-            << "step " << step;
+        screen.update(); // what moved is painted quickly, and then properly once it rests
+        // Painted whole, straight from the list, on this thread alone.
+        Surface afresh(960, 540);
+        const View view{.toPixels = Matrix::fitting(STAGE_RECT, afresh.rect()),
+                        .area = afresh.rect(),
+                        .snapToPixels = true};
+        Renderer().draw(flatten(stage(), view), afresh, afresh.rect(), BLACK);
+        ASSERT_LT(difference(screen.surface(), afresh, afresh.rect()), 0.002) << "step " << step;
     }
 }
 

@@ -21,7 +21,8 @@ public:
     /// Ahead of what is only read in case it is wanted: something that will be wanted soon.
     enum class Order { Last, First };
 
-    /// `work` must not touch the run. It is skipped if its result is dropped in time.
+    /// `work` must not touch the run, bar what may be painted on any thread. It is skipped if its
+    /// result is dropped in time.
     template <class Work>
     auto start(Work work, Order order = Order::Last) {
         auto future = std::async(std::launch::deferred, std::move(work)).share();
@@ -35,6 +36,8 @@ public:
             order);
         return result;
     }
+
+    int count() const { return int(threads_.size()); }
 
     /// A worker is yet to finish it. Without workers nothing is: whoever wants it makes it.
     template <class T>

@@ -100,18 +100,18 @@ void mix(const std::uint8_t* under, const std::uint8_t* over, std::uint8_t* to, 
 /// The bytes of a placed surface, from a pixel of the target's on.
 class Source {
 public:
-    explicit Source(Placed placed) : placed_(placed), pixels_(placed.surface.pixels()) {}
+    explicit Source(Placed placed) : placed_(placed), pixels_(placed.surface.pixelsToRead()) {}
 
-    std::uint8_t* at(int x, int y) const {
+    const std::uint8_t* at(int x, int y) const {
         const auto row = std::size_t(y - int(placed_.at.y));
         const auto column = std::size_t(x - int(placed_.at.x));
-        return reinterpret_cast<std::uint8_t*>(
+        return reinterpret_cast<const std::uint8_t*>(
             &pixels_[row * std::size_t(placed_.surface.width()) + column]);
     }
 
 private:
     Placed placed_;
-    std::span<Pixel> pixels_;
+    std::span<const Pixel> pixels_;
 };
 
 } // namespace
@@ -120,11 +120,13 @@ void crossFade(Placed under, Placed over, double alpha, const Surface& target, c
     const auto weight = std::uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     const Source below(under);
     const Source above(over);
-    const Source onto({target, {0, 0}});
+    const std::span<Pixel> onto = target.pixels();
     const int left = int(area.x);
     const std::size_t count = std::size_t(area.width) * sizeof(Pixel);
     for (int y = int(area.y); y < int(area.bottom()); ++y) {
-        mix(below.at(left, y), above.at(left, y), onto.at(left, y), count, weight);
+        auto* to = &onto[std::size_t(y) * std::size_t(target.width()) + std::size_t(left)];
+        mix(below.at(left, y), above.at(left, y), reinterpret_cast<std::uint8_t*>(to), count,
+            weight);
     }
 }
 
@@ -163,7 +165,7 @@ void transformColours(const Surface& surface, const ColourTransform& t) {
 }
 
 void warp(const Surface& source, const Projection& projection, const Surface& target) {
-    const auto pixels = source.pixels();
+    const auto pixels = source.pixelsToRead();
     const int width = source.width();
     const int height = source.height();
     const auto at = [&](int x, int y) {

@@ -31,6 +31,8 @@ public:
     virtual bool isWorthKeeping() const { return true; }
     /// Its pixels are still being decoded off the game thread, so painting it now would wait.
     virtual bool isDecoding() const { return false; }
+    /// It may be painted on a thread other than the game's, and on several at once.
+    virtual bool paintsOnAnyThread() const { return false; }
 };
 
 } // namespace larkmoor

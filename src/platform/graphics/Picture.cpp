@@ -51,9 +51,9 @@ void Picture::paint(Painter& painter, const PaintOptions& options) const {
     // fades out by itself, which a cut to a turned rectangle would cost a mask to do.
     cairo_pattern_set_extend(cairo_get_source(cairo),
                              isUpright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-    cairo_pattern_set_filter(cairo_get_source(cairo),
-                             options.draft || options.moving ? CAIRO_FILTER_BILINEAR
-                                                            : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cairo), options.draft || options.moving
+                                                          ? CAIRO_FILTER_BILINEAR
+                                                          : CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cairo, options.alpha);
 }
 

@@ -35,6 +35,7 @@ public:
     void paint(Painter& painter, const PaintOptions& options) const override;
     bool isOpaque() const override { return opaque_; }
     bool isDecoding() const override;
+    bool paintsOnAnyThread() const override { return true; }
 
 private:
     std::shared_ptr<const Pixels> pixels_;

@@ -29,12 +29,18 @@ Surface halved(const Surface& surface, int times) {
 } // namespace
 
 std::size_t PictureCache::bytes() const {
+    const std::scoped_lock lock(mutex_);
+    return bytesHeld();
+}
+
+std::size_t PictureCache::bytesHeld() const {
     return std::transform_reduce(entries_.begin(), entries_.end(), std::size_t(0), std::plus(),
                                  [](const Entry& entry) { return entry.bytes; });
 }
 
 Pending<Surface> PictureCache::entryFor(const std::shared_ptr<const Pixels>& pixels, int level,
                                         const Surface& full, Workers::Order order) {
+    const std::scoped_lock lock(mutex_);
     const auto known = std::ranges::find_if(entries_, [&](const Entry& entry) {
         return entry.level == level && entry.pixels.lock() == pixels;
     });
@@ -68,7 +74,7 @@ Pending<Surface> PictureCache::entryFor(const std::shared_ptr<const Pixels>& pix
 }
 
 Pending<Surface> PictureCache::keepWithinBudget() {
-    while (entries_.size() > 1 && bytes() > BUDGET) {
+    while (entries_.size() > 1 && bytesHeld() > BUDGET) {
         entries_.pop_back();
     }
     return entries_.front().surface;

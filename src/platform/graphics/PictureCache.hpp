@@ -4,11 +4,12 @@
 #include "platform/graphics/Picture.hpp"
 
 #include <list>
+#include <mutex>
 
 namespace larkmoor {
 
 /// The decoded form of the pictures that were wanted last. The game keeps every room that it has
-/// seen, and decoded they would not fit in memory.
+/// seen, and decoded they would not fit in memory. Pictures may be painted on any thread.
 class PictureCache {
 public:
     static constexpr std::size_t BUDGET = 96 << 20;
@@ -49,8 +50,10 @@ private:
                               const Surface& full, Workers::Order order = Workers::Order::Last);
     /// Gives the newest entry.
     Pending<Surface> keepWithinBudget();
+    std::size_t bytesHeld() const;
 
     Workers& workers_;
+    mutable std::mutex mutex_;
     std::list<Entry> entries_; ///< most recently wanted first
 };
 

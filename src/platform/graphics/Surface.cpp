@@ -95,6 +95,27 @@ private:
 };
 
 const cairo_user_data_key_t BLOCK_KEY{};
+const cairo_user_data_key_t WHOLE_KEY{};
+
+/// A surface of Cairo's own on some of the pixels of `whole`, which it keeps alive. Cairo counts
+/// the users of an image's innards without regard to threads, so every thread that paints from or
+/// into the same pixels takes a surface of its own.
+cairo_surface_t* sharing(cairo_surface_t* whole, std::span<const Pixel> pixels, int width,
+                         int height) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<Pixel*>(pixels.data())), CAIRO_FORMAT_ARGB32,
+        width, height, width * int(sizeof(Pixel)));
+    const auto release = [](void* data) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(data));
+    };
+    if (cairo_surface_set_user_data(surface, &WHOLE_KEY, cairo_surface_reference(whole), release) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(whole);
+        cairo_surface_destroy(surface);
+        throw std::bad_alloc();
+    }
+    return surface;
+}
 
 cairo_surface_t* surfaceOfSize(int width, int height) {
     const auto bytes = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
@@ -142,6 +163,27 @@ std::span<Pixel> Surface::pixels() const {
 
 std::span<Pixel> Surface::row(int y) const {
     return pixels().subspan(std::size_t(y) * std::size_t(width_), std::size_t(width_));
+}
+
+std::span<const Pixel> Surface::pixelsToRead() const {
+    if (!surface_) {
+        return {};
+    }
+    return {reinterpret_cast<const Pixel*>(cairo_image_surface_get_data(cairo())),
+            std::size_t(width_) * std::size_t(height_)};
+}
+
+Surface Surface::rows(int top, int bottom) const {
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, top, height_);
+    const std::span<Pixel> all = pixels(); // it is about to be painted outside Cairo's sight
+    Surface band;
+    band.width_ = width_;
+    band.height_ = bottom - top;
+    band.surface_.reset(
+        sharing(cairo(), all.subspan(std::size_t(top) * std::size_t(width_)), width_, band.height_),
+        cairo_surface_destroy);
+    return band;
 }
 
 Surface Surface::cropped(const Rect& part) const {
@@ -199,7 +241,10 @@ void Painter::setColour(Colour colour) {
 }
 
 void Painter::setSource(const Surface& source, Point at) {
-    cairo_set_source_surface(context_, source.cairo(), at.x, at.y);
+    cairo_surface_t* own =
+        sharing(source.cairo(), source.pixelsToRead(), source.width(), source.height());
+    cairo_set_source_surface(context_, own, at.x, at.y);
+    cairo_surface_destroy(own); // the source holds it
 }
 
 } // namespace larkmoor

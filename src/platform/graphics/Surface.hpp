@@ -40,6 +40,14 @@ public:
     /// Row after row, with no gaps.
     std::span<Pixel> pixels() const;
     std::span<Pixel> row(int y) const;
+    /// The same pixels, only to be read. It leaves Cairo's bookkeeping alone, so that several
+    /// threads may read one surface at once.
+    std::span<const Pixel> pixelsToRead() const;
+
+    /// The rows from `top` to `bottom`, shared: what is painted into it is painted into this one.
+    /// Bands that do not overlap may be painted on different threads at once, but only once they
+    /// have all been made.
+    Surface rows(int top, int bottom) const;
 
     Surface clone() const { return cropped(rect()); }
     Surface cropped(const Rect& part) const;

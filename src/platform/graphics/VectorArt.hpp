@@ -45,6 +45,7 @@ public:
     bool isWorthKeeping() const override { return hasGradient_; }
     /// A lone upright rectangle of a solid colour, such as a veil.
     bool isOpaque() const override { return isSolidRect_; }
+    bool paintsOnAnyThread() const override { return true; }
 
 private:
     std::vector<Mark> marks_;

@@ -69,6 +69,7 @@ Raster rasterise(const DrawItem& item, const Rect& part) {
 }
 
 Raster RasterCache::get(const DrawItem& item) {
+    const std::scoped_lock lock(mutex_);
     const auto known = std::ranges::find_if(entries_, [&](const Entry& entry) {
         return isSame(entry.content, item.content) && entry.projection == item.projection;
     });
@@ -96,12 +97,14 @@ Surface RasterCache::flat(const DrawItem& item) {
 }
 
 bool RasterCache::holds(const DrawItem& item) const {
+    const std::scoped_lock lock(mutex_);
     return std::ranges::any_of(entries_, [&](const Entry& entry) {
         return isSame(entry.content, item.content) && entry.projection == item.projection;
     });
 }
 
 bool RasterCache::isMoving(const DrawItem& item) const {
+    const std::scoped_lock lock(mutex_);
     bool elsewhere = false;
     const auto look = [&](const auto& sights) {
         for (const auto& sight : sights) {
@@ -120,6 +123,7 @@ bool RasterCache::isMoving(const DrawItem& item) const {
 }
 
 void RasterCache::trim(const DrawList& onShow) {
+    const std::scoped_lock lock(mutex_);
     for (Entry& entry : entries_) {
         entry.onShow = entry.contentOnShow = false;
     }

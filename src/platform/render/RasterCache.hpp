@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.hpp"
 
 #include <list>
+#include <mutex>
 
 namespace larkmoor {
 
@@ -17,7 +18,7 @@ struct Raster {
 Raster rasterise(const DrawItem& item, const Rect& part);
 
 /// The pictures and texts of the screen at the size at which they show, so that each is scaled
-/// once.
+/// once. Bands of the screen painted at once on several threads share it.
 class RasterCache {
 public:
     /// For those that are out of sight; those on show are always kept.
@@ -58,6 +59,7 @@ private:
     Surface flat(const DrawItem& item);
     void mark(const DrawList& onShow);
 
+    mutable std::mutex mutex_;
     std::list<Entry> entries_; ///< most recently drawn first
     std::list<Flat> flats_;    ///< most recently drawn first
     std::vector<Sight> shown_; ///< in the last frame

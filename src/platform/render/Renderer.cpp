@@ -44,8 +44,9 @@ std::optional<std::size_t> Renderer::topmostCover(std::span<const DrawItem> list
 }
 
 void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const Rect& area,
-                    const Ground& ground) const {
+                    const Ground& ground, Point targetAt) const {
     Painter painter(target);
+    painter.transform(Matrix::translation(targetAt * -1));
     painter.clip(area);
 
     const auto first = topmostCover(list, area);
@@ -54,8 +55,8 @@ void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const
         return;
     }
     const auto above = first ? list.subspan(*first + 1) : list;
-    if (!above.empty() &&
-        crossFades(first ? &list[*first] : nullptr, above.front(), ground, target, area)) {
+    if (!above.empty() && crossFades(first ? &list[*first] : nullptr, above.front(), ground,
+                                     {target, targetAt}, area)) {
         drawItems(above.subspan(1), painter, area);
         return;
     }
@@ -78,7 +79,7 @@ void Renderer::draw(std::span<const DrawItem> list, const Surface& target, const
 }
 
 bool Renderer::crossFades(const DrawItem* cover, const DrawItem& fading, const Ground& ground,
-                          const Surface& target, const Rect& area) const {
+                          Placed target, const Rect& area) const {
     const auto placed = [&](const DrawItem& item) -> std::optional<Raster> {
         if (!keeps(item) || !item.projection.isAffine()) {
             return std::nullopt;
@@ -100,7 +101,9 @@ bool Renderer::crossFades(const DrawItem* cover, const DrawItem& fading, const G
     if (!under || !over) {
         return false;
     }
-    crossFade({under->surface, under->at}, {over->surface, over->at}, fading.alpha, target, area);
+    const Point shift = target.at * -1;
+    crossFade({under->surface, under->at + shift}, {over->surface, over->at + shift}, fading.alpha,
+              target.surface, area.moved(shift));
     return true;
 }
 

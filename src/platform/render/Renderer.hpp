@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Effects.hpp"
 #include "platform/render/RasterCache.hpp"
 
 #include <span>
@@ -17,9 +18,10 @@ struct Renderer {
     /// a surface as large as the target.
     using Ground = std::variant<std::monostate, Colour, Surface>;
 
-    /// Draws over what `target` holds, within `area`, on its `ground`.
+    /// Draws over what `target` holds, within `area`, on its `ground`. The target's top left
+    /// pixel lies at `targetAt` among the list's pixels: it may be a band of a larger surface.
     void draw(std::span<const DrawItem> list, const Surface& target, const Rect& area,
-              const Ground& ground = {}) const;
+              const Ground& ground = {}, Point targetAt = {}) const;
 
     /// Whether a content item is drawn from pixels kept in the cache.
     bool keeps(const DrawItem& item) const;
@@ -32,7 +34,7 @@ private:
     /// Where what lies lowest, the cover or else the ground, is pixels that are kept and above it
     /// lies an opaque picture fading in or out over all of `area`, mixes the two in one pass.
     bool crossFades(const DrawItem* cover, const DrawItem& fading, const Ground& ground,
-                    const Surface& target, const Rect& area) const;
+                    Placed target, const Rect& area) const;
     void drawItems(std::span<const DrawItem> items, Painter& painter, const Rect& area) const;
     void drawContent(const DrawItem& item, Painter& painter, const Rect& area) const;
     void drawGroup(const DrawItem& group, Painter& painter, const Rect& area) const;

@@ -1,12 +1,15 @@
 #include "platform/render/Screen.hpp"
 
 #include "platform/Run.hpp"
+#include "platform/core/Workers.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/graphics/Paintable.hpp"
 #include "platform/render/Renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace larkmoor {
 
@@ -138,6 +141,77 @@ bool prepare(std::span<const DrawItem> items, const Rect& area, const Renderer& 
     return !isLeft;
 }
 
+/// Whether painting the items within `area` needs nothing that only the game thread may do, once
+/// the cache holds all that it is to keep there.
+bool paintsOffThread(std::span<const DrawItem> items, const Rect& area, const Renderer& renderer,
+                     RasterCache& cache) {
+    double budget = std::numeric_limits<double>::infinity();
+    prepare(items, area, renderer, cache, budget);
+    bool offThread = true;
+    forEachShown(items, area, [&](const DrawItem& item) {
+        offThread &=
+            item.content->paintsOnAnyThread() || (renderer.keeps(item) && cache.holds(item));
+    });
+    return offThread;
+}
+
+/// Draws as Renderer::draw does. A large area is cut into bands of rows, which the workers paint
+/// at the same time as this thread.
+void drawInBands(std::span<const DrawItem> items, const Surface& target, const Rect& area,
+                 const Renderer::Ground& ground, RasterCache& cache) {
+    // Below it the workers would hardly have started before this thread was done.
+    constexpr double LEAST_SHARED_AREA = 512.0 * 512;
+
+    const Renderer renderer{.cache = &cache};
+    Workers& workers = run().workers();
+    if (workers.count() == 0 || areaOf(area) < LEAST_SHARED_AREA ||
+        !paintsOffThread(items, area, renderer, cache)) {
+        renderer.draw(items, target, area, ground);
+        return;
+    }
+    struct Band {
+        Surface rows;
+        Rect area;
+    };
+    std::vector<Band> bands;
+    const int count = workers.count() + 1;
+    const int top = int(std::floor(area.y));
+    const int height = int(std::ceil(area.bottom())) - top;
+    for (int i = 0; i < count; ++i) {
+        // Cut at whole rows, so that no pixel is painted by two.
+        const double from = i == 0 ? area.y : top + height * i / count;
+        const double to = i == count - 1 ? area.bottom() : top + height * (i + 1) / count;
+        if (to > from) {
+            const int first = int(std::floor(from));
+            bands.push_back(
+                {target.rows(first, int(std::ceil(to))), {area.x, from, area.width, to - from}});
+        }
+    }
+    const auto paint = [&](const Band& band) {
+        renderer.draw(items, band.rows, band.area, ground, {0, std::floor(band.area.y)});
+    };
+    // The bands paint from the list and into the target: each is waited for, come what may.
+    struct Joined {
+        std::vector<Pending<void>> jobs;
+        Joined() = default;
+        Joined(const Joined&) = delete;
+        Joined& operator=(const Joined&) = delete;
+        ~Joined() {
+            for (const auto& job : jobs) {
+                job->wait();
+            }
+        }
+    } others;
+    for (const Band& band : std::span(bands).subspan(1)) {
+        others.jobs.push_back(
+            workers.start([&paint, &band] { paint(band); }, Workers::Order::First));
+    }
+    paint(bands.front());
+    for (const auto& job : others.jobs) {
+        job->get();
+    }
+}
+
 } // namespace
 
 Screen::Screen(int width, int height) : surface_(width, height) {
@@ -162,6 +236,15 @@ std::vector<Rect> Screen::update(Decoding decoding) {
         damage.add(view_.area);
     } else {
         damage.addDifference(*drawn_, list);
+        // What was painted in haste while it moved is painted properly once it rests.
+        forEachShown(list, view_.area, [&](const DrawItem& item) {
+            const auto rests = [&](const Sight& moved) {
+                return moved.content == item.content && moved.projection == item.projection;
+            };
+            if (std::ranges::any_of(paintedMoving_, rests)) {
+                damage.add(item.box);
+            }
+        });
     }
     const std::size_t unchanged = isFirst ? 0 : commonBottom(*drawn_, list);
     if (backdrop_ && unchanged < backdrop_->items) {
@@ -189,11 +272,19 @@ std::vector<Rect> Screen::update(Decoding decoding) {
     makeBackdrop(list, unchanged, damage.rects);
     for (const Rect& rect : damage.rects) {
         if (backdrop_) {
-            renderer.draw(std::span(list).subspan(backdrop_->items), surface_, rect,
-                          backdrop_->surface);
+            drawInBands(std::span(list).subspan(backdrop_->items), surface_, rect,
+                        backdrop_->surface, cache_);
         } else {
-            renderer.draw(list, surface_, rect, BLACK);
+            drawInBands(list, surface_, rect, BLACK, cache_);
         }
+    }
+    paintedMoving_.clear();
+    for (const Rect& rect : damage.rects) {
+        forEachShown(list, rect, [&](const DrawItem& item) {
+            if (item.projection.isAffine() && cache_.isMoving(item)) {
+                paintedMoving_.push_back({item.content, item.projection});
+            }
+        });
     }
     drawn_ = std::move(list);
     if (!damage.rects.empty()) {
@@ -214,8 +305,7 @@ void Screen::makeBackdrop(const DrawList& list, std::size_t unchanged,
         return;
     }
     Backdrop backdrop{.surface = Surface(surface_.width(), surface_.height()), .items = unchanged};
-    Renderer{.cache = &cache_}.draw(std::span(list).first(unchanged), backdrop.surface, view_.area,
-                                    BLACK);
+    drawInBands(std::span(list).first(unchanged), backdrop.surface, view_.area, BLACK, cache_);
     backdrop_ = std::move(backdrop);
 }
 

@@ -36,10 +36,17 @@ private:
 
     void makeBackdrop(const DrawList& list, std::size_t unchanged, const std::vector<Rect>& damage);
 
+    /// A content painted as it moved, and where.
+    struct Sight {
+        std::shared_ptr<const Paintable> content;
+        Projection projection;
+    };
+
     Surface surface_;
     View view_;
     std::optional<DrawList> drawn_;
     std::optional<Backdrop> backdrop_;
+    std::vector<Sight> paintedMoving_; ///< in the last frame
     int framesPutOff_ = 0;
     RasterCache cache_;
 };
