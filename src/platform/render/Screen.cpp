@@ -177,10 +177,11 @@ void drawInBands(std::span<const DrawItem> items, const Surface& target, const R
     const int count = workers.count() + 1;
     const int top = int(std::floor(area.y));
     const int height = int(std::ceil(area.bottom())) - top;
+    // Cut at whole rows, so that no pixel is painted by two.
+    const auto cut = [&](int band) -> int { return top + height * band / count; };
     for (int i = 0; i < count; ++i) {
-        // Cut at whole rows, so that no pixel is painted by two.
-        const double from = i == 0 ? area.y : top + height * i / count;
-        const double to = i == count - 1 ? area.bottom() : top + height * (i + 1) / count;
+        const double from = i == 0 ? area.y : cut(i);
+        const double to = i == count - 1 ? area.bottom() : cut(i + 1);
         if (to > from) {
             const int first = int(std::floor(from));
             bands.push_back(
