@@ -136,9 +136,8 @@ void Renderer::drawContent(const DrawItem& item, Painter& painter, const Rect& a
         cairo_paint_with_alpha(painter.cairo(), item.alpha);
     } else {
         painter.transform(Matrix::translation(item.offset) * item.projection.matrix);
-        item.content->paint(painter, {.alpha = item.alpha,
-                                      .draft = draft,
-                                      .moving = cache != nullptr && cache->isMoving(item)});
+        item.content->paint(painter,
+                            {.alpha = item.alpha, .draft = draft, .moving = paintsMoving(item)});
     }
 }
 
@@ -147,6 +146,10 @@ bool Renderer::keeps(const DrawItem& item) const {
     return cache != nullptr && (item.content->isWorthKeeping() || !isFlat) &&
            item.box.width * item.box.height <= MOST_KEPT_PIXELS &&
            !(isFlat && cache->isMoving(item));
+}
+
+bool Renderer::paintsMoving(const DrawItem& item) const {
+    return cache != nullptr && item.projection.isAffine() && cache->isMoving(item);
 }
 
 void Renderer::drawGroup(const DrawItem& group, Painter& painter, const Rect& area) const {

@@ -25,6 +25,8 @@ struct Renderer {
 
     /// Whether a content item is drawn from pixels kept in the cache.
     bool keeps(const DrawItem& item) const;
+    /// Whether a content item is painted straight and in haste, as it is being tweened.
+    bool paintsMoving(const DrawItem& item) const;
 
     /// The topmost item that hides all of `area`: nothing beneath it needs drawing there.
     static std::optional<std::size_t> topmostCover(std::span<const DrawItem> list,

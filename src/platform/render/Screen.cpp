@@ -282,7 +282,7 @@ std::vector<Rect> Screen::update(Decoding decoding) {
     paintedMoving_.clear();
     for (const Rect& rect : damage.rects) {
         forEachShown(list, rect, [&](const DrawItem& item) {
-            if (item.projection.isAffine() && cache_.isMoving(item)) {
+            if (renderer.paintsMoving(item)) {
                 paintedMoving_.push_back({item.content, item.projection});
             }
         });
