@@ -180,26 +180,42 @@ TEST_F(Riddles, SpheresSlideOnlyAlongLinesAndRestBetweenBoards) {
 TEST_F(Riddles, EachHexagonBoardHasOneHintAndCountsItsProgress) {
     openComputerWith({"zero", "tre", "nove", "due"});
     const HexBoard& board = game.find<HexagonRiddle>("_hexRiddle").board();
-    const auto firstWrong = [&] {
-        const auto wrong = std::ranges::find_if_not(board.cells(), &HexCell::isCorrect);
-        return fmt::format("hexagon{}", wrong - board.cells().begin());
+    const auto tile = [](std::size_t cell) { return fmt::format("hexagon{}", cell); };
+    // Between two of the directions that stubs may take.
+    const auto redsBesideTheMiddles = [&] {
+        std::vector<int> reds;
+        const Surface& screen = game.screenshot();
+        for (std::size_t i = 0; i < board.cells().size(); ++i) {
+            const Point point = game.find(tile(i)).toStage().map(Point{10, 0});
+            reds.push_back(
+                int(screen.row(int(point.y * 2))[std::size_t(point.x * 2)] >> 16 & 0xff));
+        }
+        return reds;
     };
-    const auto isMarked = [&] {
-        const Point rim = game.await(firstWrong()) + Point{17.5, 0};
-        return looksRedAt(rim);
+    const auto firstNotAsMade = [&] {
+        return tile(std::size_t(std::ranges::find_if_not(board.cells(), &HexCell::looksAsMade) -
+                                board.cells().begin()));
     };
     EXPECT_FALSE(game.showsText("Progress"));
+    ASSERT_FALSE(board.isSolved());
+    const std::vector<int> unmarked = redsBesideTheMiddles();
     game.tap("hintButton");
-    EXPECT_TRUE(isMarked());
+    const std::vector<int> marked = redsBesideTheMiddles();
+    int wrong = 0;
+    for (std::size_t i = 0; i < board.cells().size(); ++i) {
+        EXPECT_EQ(marked[i] > unmarked[i] + 50, !board.fits(i)) << tile(i);
+        wrong += !board.fits(i);
+    }
+    EXPECT_GT(wrong, 0);
     game.wait(2.5);
-    EXPECT_FALSE(isMarked());
+    EXPECT_EQ(redsBesideTheMiddles(), unmarked);
     EXPECT_FALSE(game.reaches("hintButton"));
 
-    game.tap(firstWrong());
+    game.tap(firstNotAsMade());
     EXPECT_THAT(game.find<TextField>("progressLabel").text(),
                 testing::MatchesRegex("Progress : [0-9]+(\\.[0-9][0-9]?)? %"));
     while (game.showsText("Progress")) {
-        game.tap(firstWrong());
+        game.tap(firstNotAsMade());
     }
     EXPECT_FALSE(board.isSolved());
     EXPECT_TRUE(game.reaches("hintButton"));

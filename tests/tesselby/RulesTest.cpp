@@ -135,13 +135,13 @@ TEST(SphereBoard, EveryStoredBoardIsSolvedInExactlyItsMinimum) {
     EXPECT_THAT(minimums, ElementsAre(6, 6, 6, 8));
 }
 
-TEST(HexBoard, ACellIsCorrectAtEveryTurnAtWhichItLooksTheSame) {
+TEST(HexBoard, ACellLooksAsMadeAtEveryTurnAtWhichItLooksTheSame) {
     const std::map<unsigned, int> periods{{63, 1}, {21, 2}, {42, 2}, {9, 3}, {18, 3},
                                           {36, 3}, {27, 3}, {54, 3}, {45, 3}};
     for (unsigned lines = 1; lines < 64; ++lines) {
         const int period = periods.contains(lines) ? periods.at(lines) : 6;
         for (int rot = 0; rot < 6; ++rot) {
-            EXPECT_EQ((HexCell{.lines = lines, .rot = rot}.isCorrect()), rot % period == 0);
+            EXPECT_EQ((HexCell{.lines = lines, .rot = rot}.looksAsMade()), rot % period == 0);
         }
     }
 }
@@ -165,18 +165,116 @@ TEST(HexBoard, IsNeverEmptyOrSolvedAtFirstAndCanBeTurnedRight) {
     }
 }
 
-TEST(HexBoard, CutsItsProgressAndAcceptsAnotherWayOfJoiningEveryLine) {
+TEST(HexBoard, MeasuresItsProgressAndHintsAgainstEveryWayOfJoiningItUp) {
     constexpr unsigned UP = 1 << 2;
     constexpr unsigned DOWN = 1 << 5;
-    const HexBoard column({{{0, 1, -1}, DOWN, 0}, {{0, 0, 0}, UP | DOWN, 3}, {{0, -1, 1}, UP, 1}});
-    EXPECT_EQ(column.progress(), 66.66);
-    EXPECT_FALSE(column.isSolved());
+    const auto column = [](int bottomTurn) {
+        return HexBoard(
+            {{{0, 1, -1}, DOWN, 0}, {{0, 0, 0}, UP | DOWN, 3}, {{0, -1, 1}, UP, bottomTurn}});
+    };
+    // Two upright pairs side by side, which may as well be joined up as two slanting ones.
+    const auto rhombus = [](std::array<int, 4> turns) {
+        return HexBoard({{{0, 0, 0}, DOWN, turns[0]},
+                         {{0, -1, 1}, UP, turns[1]},
+                         {{1, -1, 0}, DOWN, turns[2]},
+                         {{1, -2, 1}, UP, turns[3]}});
+    };
+    struct Case {
+        const char* what;
+        HexBoard board;
+        double progress;
+        bool isSolved;
+        std::vector<bool> fits;
+    };
+    const Case cases[]{
+        {"cut, not rounded", column(1), 66.66, false, {true, true, false}},
+        {"joined up", column(0), 100, true, {true, true, true}},
+        {"joined up the other way", rhombus({5, 2, 2, 5}), 100, true, {true, true, true, true}},
+        // The left one's stub meets nothing, but it lies as it should: the right one is wrong.
+        {"one turn from the other way",
+         rhombus({5, 2, 2, 1}),
+         75,
+         false,
+         {true, true, true, false}},
+        {"each as in one of the ways", rhombus({5, 0, 0, 5}), 50, false, {true, true, true, true}},
+    };
+    for (const auto& [what, board, progress, isSolved, fits] : cases) {
+        EXPECT_EQ(board.progress(), progress) << what;
+        EXPECT_EQ(board.isSolved(), isSolved) << what;
+        for (std::size_t i = 0; i < fits.size(); ++i) {
+            EXPECT_EQ(board.fits(i), fits[i]) << what << ", cell " << i;
+        }
+    }
+}
 
-    // Two upright pairs side by side, turned into two slanting ones.
-    const HexBoard rhombus(
-        {{{0, 0, 0}, DOWN, 5}, {{0, -1, 1}, UP, 2}, {{1, -1, 0}, DOWN, 2}, {{1, -2, 1}, UP, 5}});
-    EXPECT_EQ(rhombus.progress(), 0);
-    EXPECT_TRUE(rhombus.isSolved());
+/// Every stub on show meets one of the cell in its direction.
+bool isJoinedUp(const std::vector<HexCell>& cells) {
+    constexpr std::array<HexCell::Place, 6> OFFSETS{
+        {{1, -1, 0}, {1, 0, -1}, {0, 1, -1}, {-1, 1, 0}, {-1, 0, 1}, {0, -1, 1}}};
+    return std::ranges::all_of(cells, [&](const HexCell& cell) {
+        for (std::size_t j = 0; j < OFFSETS.size(); ++j) {
+            HexCell::Place there{};
+            std::ranges::transform(cell.place, OFFSETS[j], there.begin(), std::plus());
+            const auto other = std::ranges::find(cells, there, &HexCell::place);
+            if (cell.shown()[j] && (other == cells.end() || !other->shown()[(j + 3) % 6])) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+TEST(HexBoard, KnowsEveryWayOfSolvingASmallBoard) {
+    constexpr std::size_t MOST_CELLS = 4; // so that every turn of every cell can be tried
+    Random random(1);
+    int withSeveralWays = 0;
+    for (int round = 0; round < 200;) {
+        HexBoard board(1, random);
+        const std::size_t count = board.cells().size();
+        if (count > MOST_CELLS) {
+            continue;
+        }
+        ++round;
+        for (std::size_t i = 0; i < count; ++i) {
+            while (board.cells()[i].rot != 0) {
+                board.turn(i);
+            }
+        }
+        // Turns the cells as an odometer does its wheels, through every way that they can lie and
+        // back to where they were.
+        const auto turnOn = [&] {
+            for (std::size_t i = 0; i < count; ++i) {
+                board.turn(i);
+                if (board.cells()[i].rot != 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<std::set<unsigned long>> winningLooks(count);
+        std::set<std::vector<unsigned long>> ways;
+        do {
+            const bool isSolved = isJoinedUp(board.cells());
+            ASSERT_EQ(board.isSolved(), isSolved);
+            ASSERT_EQ(board.progress() == 100, isSolved);
+            if (isSolved) {
+                std::vector<unsigned long> way;
+                for (std::size_t i = 0; i < count; ++i) {
+                    way.push_back(board.cells()[i].shown().to_ulong());
+                    winningLooks[i].insert(way.back());
+                }
+                ways.insert(way);
+            }
+        } while (turnOn());
+        do {
+            for (std::size_t i = 0; i < count; ++i) {
+                ASSERT_EQ(board.fits(i),
+                          winningLooks[i].contains(board.cells()[i].shown().to_ulong()));
+            }
+        } while (turnOn());
+        withSeveralWays += ways.size() > 1;
+    }
+    EXPECT_GT(withSeveralWays, 2);
 }
 
 TEST(Maze, IsASpanningTree) {

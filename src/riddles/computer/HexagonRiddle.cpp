@@ -83,13 +83,13 @@ void HexagonRiddle::allowHint(bool allowed) const {
     button.goToFrame(allowed ? "READY" : "USED");
 }
 
-/// Marks the cells that are wrong at this moment.
+/// Marks the cells that must be turned, whichever way the board is solved.
 void HexagonRiddle::onHint() {
     allowHint(false);
     Path marks;
-    for (const HexCell& cell : board_.cells()) {
-        if (!cell.isCorrect()) {
-            marks.circle(placeOf(cell), edgeW() / 2.0);
+    for (std::size_t i = 0; i < board_.cells().size(); ++i) {
+        if (!board_.fits(i)) {
+            marks.circle(placeOf(board_.cells()[i]), edgeW() / 2.0);
         }
     }
     hintSprite_->fill(marks, Colour{0xff0000, 0.5});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace larkmoor {
 
@@ -23,14 +24,19 @@ std::size_t opposite(std::size_t direction) {
 
 HexBoard::HexBoard(int radius, Random& random) {
     // An empty board counts as solved too, so neither kind reaches the player.
-    while (isSolved()) {
+    do {
         chooseCells(radius, random);
         joinCells(random);
         std::erase_if(cells_, [](const HexCell& cell) { return cell.lines.none(); });
         for (HexCell& cell : cells_) {
             cell.rot = random.below(6);
         }
-    }
+        findWays();
+    } while (isSolved());
+}
+
+HexBoard::HexBoard(std::vector<HexCell> cells) : cells_(std::move(cells)) {
+    findWays();
 }
 
 void HexBoard::chooseCells(int radius, Random& random) {
@@ -66,23 +72,64 @@ void HexBoard::turn(std::size_t cell) {
     cells_[cell].rot = (cells_[cell].rot + 1) % 6;
 }
 
-double HexBoard::progress() const {
-    const auto correct = std::ranges::count_if(cells_, &HexCell::isCorrect);
-    const auto hundredths = correct * 10000 / std::ssize(cells_);
-    return double(hundredths) / 100;
+bool HexBoard::isSolved() const {
+    return std::ranges::find(ways_, looks()) != ways_.end();
 }
 
-bool HexBoard::isSolved() const {
-    for (const HexCell& cell : cells_) {
+double HexBoard::progress() const {
+    if (cells_.empty()) {
+        return 100;
+    }
+    const Looks now = looks();
+    std::ptrdiff_t nearest = 0;
+    for (const Looks& way : ways_) {
+        nearest = std::max(nearest,
+                           std::transform_reduce(way.begin(), way.end(), now.begin(),
+                                                 std::ptrdiff_t(0), std::plus(), std::equal_to()));
+    }
+    return double(nearest * 10000 / std::ssize(cells_)) / 100;
+}
+
+bool HexBoard::fits(std::size_t cell) const {
+    return std::ranges::any_of(ways_,
+                               [&](const Looks& way) { return way[cell] == cells_[cell].shown(); });
+}
+
+HexBoard::Looks HexBoard::looks() const {
+    Looks now(cells_.size());
+    std::ranges::transform(cells_, now.begin(), &HexCell::shown);
+    return now;
+}
+
+void HexBoard::findWays() {
+    ways_.clear();
+    Looks way(cells_.size());
+    extendWay(way, 0);
+}
+
+void HexBoard::extendWay(Looks& way, std::size_t next) {
+    if (next == cells_.size()) {
+        ways_.push_back(way);
+        return;
+    }
+    HexCell cell = cells_[next];
+    // Its looks come round again at the first turn at which it looks as made, the sixth at most.
+    for (cell.rot = 0; cell.rot == 0 || !cell.looksAsMade(); ++cell.rot) {
+        const HexCell::Stubs look = cell.shown();
+        bool isJoined = true;
         for (std::size_t j = 0; j < NEIGHBORS.size(); ++j) {
             const std::size_t other = neighbour(cell, j);
-            const bool isMet = other < cells_.size() && cells_[other].shown()[opposite(j)];
-            if (cell.shown()[j] && !isMet) {
-                return false;
+            if (other == cells_.size()) {
+                isJoined &= !look[j];
+            } else if (other < next) {
+                isJoined &= look[j] == way[other][opposite(j)];
             }
         }
+        if (isJoined) {
+            way[next] = look;
+            extendWay(way, next + 1);
+        }
     }
-    return true;
 }
 
 } // namespace larkmoor

@@ -109,7 +109,7 @@ void solveHexagons(Playtest& game) {
     const auto riddle = shared(game.find<HexagonRiddle>("_hexRiddle"));
     while (!riddle->board().isSolved()) {
         const auto& cells = riddle->board().cells();
-        const auto wrong = std::ranges::find_if_not(cells, &HexCell::isCorrect);
+        const auto wrong = std::ranges::find_if_not(cells, &HexCell::looksAsMade);
         game.tap("hexagon" + std::to_string(wrong - cells.begin()));
     }
 }
