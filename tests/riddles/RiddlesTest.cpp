@@ -127,23 +127,48 @@ TEST_F(Riddles, CubesRollOneAtATimeLookAsTheyLieAndReload) {
     expectCubesToLookAsTheyLie();
 }
 
-TEST_F(Riddles, TheBasementsCubesGoOnFromTheFirstBoardAndLeaveTheCorridorsAlone) {
-    play("tap Level03_ArrowOut\n tap Level03_computing\n expect text solved in 8 moves.");
+TEST_F(Riddles, TheBasementsCubesStartTheirSeriesAgainOnEachVisitAndLeaveTheCorridorsAlone) {
+    const std::string toTheCorridor = R"(
+        tap Level03_Computer/_Close
+        tap Level03/Level02_ArrowOut
+        await Level02_computing)";
+    const std::string toTheComputer = "tap Level03_ArrowOut\n tap Level03_computing";
+    const std::string backToTheBasement = toTheCorridor + "\n" + toTheComputer;
+    play(toTheComputer + "\n expect text solved in 8 moves.");
     rollCubes(solutionOf(cubes()));
     rollCubes({1, 2, 3});
     EXPECT_TRUE(cubes().isSolved()) << "it rests for a second";
+    play("wait 1\n expect text solved in 12 moves.");
+    const CubeBoard second = cubes();
+    play(toTheCorridor);
+    EXPECT_EQ(game.find<Clip>("Level02_Computer").findChild("puzz"), nullptr);
+    play(toTheComputer);
+
+    // The second board is left on show, but the series is at its first again, as a reload shows.
+    play("expect text solved in 12 moves.\n tap _reloadBTN\n expect text solved in 8 moves.");
+    rollCubes(solutionOf(cubes()));
+    play("wait 1\n expect text solved in 12 moves.");
+    play(backToTheBasement);
+    EXPECT_EQ(cubes(), second);
+    rollCubes(solutionOf(cubes()));
     play(R"(
         wait 1
         expect text solved in 12 moves.
-        tap Level03_Computer/_Close
-        tap Level03/Level02_ArrowOut
-        await Level02_computing)");
-    EXPECT_EQ(game.find<Clip>("Level02_Computer").findChild("puzz"), nullptr);
-
-    play("tap Level03_ArrowOut\n tap Level03_computing");
+        expect not saved Larkmoor_Avanzamenti LEV03_PORTELLONE_APERTO)");
     rollCubes(solutionOf(cubes()));
     play("expect saved Larkmoor_Avanzamenti LEV03_PORTELLONE_APERTO");
     play("expect not saved Larkmoor_Avanzamenti LEV02_COMP_RIDDLE_RISOLTO");
+}
+
+TEST_F(Riddles, TheBasementsCubesBeginAtTheFirstBoardAfterARestartBetweenTheirTwo) {
+    const std::string openTheComputer = "tap Level03_ArrowOut\n tap Level03_computing";
+    play(openTheComputer);
+    rollCubes(solutionOf(cubes()));
+    play("wait 1\n expect text solved in 12 moves.");
+    game.restart();
+    walk("start");
+    play("tap Level01/Level02_ArrowOut\n" + openTheComputer + "\n expect text solved in 8 moves.");
+    play("solve cubes\n expect saved Larkmoor_Avanzamenti LEV03_PORTELLONE_APERTO");
 }
 
 TEST_F(Riddles, ASkipBringsTheNextCubesWhateverIsTappedMeanwhile) {

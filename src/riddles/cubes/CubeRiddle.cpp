@@ -20,7 +20,7 @@ void CubeRiddle::activatePuzzle(std::string_view level) {
     static constexpr Series ALL[]{{"Level02", 1, 1, CORRIDOR_SOLVED},
                                   {"Level03", 2, 3, BASEMENT_SOLVED}};
     for (const Series& series : ALL) {
-        if (series.level == level && series_ != &series) {
+        if (series.level == level) {
             series_ = &series;
             curStateNum_ = series.firstBoard;
             initOn(std::string(level) + "_ActivateComputerRiddle");

@@ -17,7 +17,8 @@ public:
     CubeRiddle() : RiddleWindow("_Close") {}
 
     /// Tells it which area it stands in, "Level02" or "Level03": whose boards it plays, and whose
-    /// hotspot opens it. Telling it again does not take back a board that has been solved.
+    /// hotspot opens it. Each time it is told, its series starts again from the first board, and
+    /// the next success counts as that board's, though the board on show stays until the next load.
     void activatePuzzle(std::string_view level);
 
 private:
