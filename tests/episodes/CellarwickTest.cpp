@@ -89,6 +89,15 @@ TEST_F(Cellarwick, HotspotsThatComeBackAfterARestartHideNothingStillNeeded) {
     }
 }
 
+TEST_F(Cellarwick, TheVendorComesInOverTheHurtHero) {
+    openWith(R"("LEV01_CATENE_SCIOLTE": true, "LEV01_PIETRA_LANCIATA": true)");
+    play(R"(tap CUSTOM_arrivaPortaVivande
+            await CUSTOM_vivandiereTalk
+            expect shown heroConVivandiere
+            expect shown heroSedutoColpito
+            expect not reachable GO2ROOM_Door)");
+}
+
 TEST_F(Cellarwick, TheSkullTurnsAViewForTwoMovesAndWraps) {
     openWith(R"("LEV01_CATENE_SCIOLTE": true)");
     play(R"(dismiss DIALOG_clickArea
