@@ -71,17 +71,19 @@ void Level04::radio2ThePrisoner() {
     child<PrisonerAnim>("Level04_animation").tearPaper({this, &Level04::showTornPaper});
 }
 
-/// The torn note's code opens the locker on the spheres.
+/// The torn note's code opens the locker on the spheres. The note leaves the floor, but its scraps
+/// can still be looked at there.
 void Level04::armadiettoUnlocked() const {
     computer().showSpheres();
     showIf(true, {"armadietto", "Level04_computing"});
-    showIf(false, {"paper", "paper_look"});
+    showIf(false, {"paper", "Level04_code"});
 }
 
 /// The third block's code opens it on the hexagons.
 void Level04::hexagonRiddle() const {
     computer().showHexagons();
     showIf(true, {"armadietto", "Level04_computing"});
+    hide("Level04_code");
 }
 
 void Level04::initCompRiddle() {
@@ -107,14 +109,17 @@ void Level04::sphereRiddleSolved() {
     delayedCall(1, {this, &Level04::delayedRiddleSolved});
 }
 
+/// The keypad comes back with the open cell, for the other code.
 void Level04::delayedRiddleSolved() const {
     lockComputer();
     hide("armadietto");
+    showDoors();
 }
 
 void Level04::hexagonRiddleSolved() const {
     Achievements::reached(Flag::LEV05_CELLA_APERTA);
     lockComputer();
+    hide("Level04_code");
     playSound(Sound::JAIL_OPEN);
     celebrate(LKGameCenter::HEXAGON_RIDDLE_SOLVED);
 }
@@ -124,7 +129,6 @@ void Level04::lockComputer() const {
     closeCompRiddle();
     computer().showIdle();
     hide("Level04_computing");
-    showDoors();
 }
 
 } // namespace larkmoor

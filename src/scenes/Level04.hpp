@@ -8,7 +8,8 @@ class ComputerRiddles;
 
 /// The second corridor. Each of two codes opens the locker on one of the computer's riddles: the
 /// spheres open the cell here, and the hexagons the one in the third block. The prisoner knows the
-/// first code, and wants a radio for it.
+/// first code, and wants a radio for it. The keypad takes one code a visit, and one more once the
+/// spheres have opened the cell.
 class Level04 : public Scene {
 public:
     Level04();

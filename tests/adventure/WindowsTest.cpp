@@ -91,8 +91,17 @@ TEST_F(Windows, TheEndSceneLeadsBackToTheStartMenu) {
     adventure().gameLevel->goToLevel("GameOver");
     play(R"(
         tap _reloadedBTNgameover
-        expect saved Larkmoor_Avanzamenti LEV01_GUARDIA_CHIAMATA
-        tap _originalBTN
+        expect saved Larkmoor_Avanzamenti LEV01_GUARDIA_CHIAMATA)");
+    const Record& played = device.sound.played;
+    const auto theme = std::find_if(played.rbegin(), played.rend(), [](const std::string& sound) {
+        return sound.find("Somber") != std::string::npos;
+    });
+    const int playback = int(played.rend() - theme);
+    ASSERT_GT(playback, 0);
+    EXPECT_THAT(device.sound.stopped, Not(Contains(playback))) << "the theme plays on";
+    play("tap _originalBTN\n await gearIcon");
+    EXPECT_THAT(device.sound.stopped, Contains(playback)) << "and gives way to the next one";
+    play(R"(
         tap backGame
         await _originalBTN
         expect not saved Larkmoor_Avanzamenti LEV01_GUARDIA_CHIAMATA)");

@@ -89,6 +89,32 @@ TEST_F(Cellarwick, HotspotsThatComeBackAfterARestartHideNothingStillNeeded) {
     }
 }
 
+TEST_F(Cellarwick, TheVendorComesInOverTheHurtHero) {
+    openWith(R"("LEV01_CATENE_SCIOLTE": true, "LEV01_PIETRA_LANCIATA": true)");
+    play(R"(tap CUSTOM_arrivaPortaVivande
+            await CUSTOM_vivandiereTalk
+            expect shown heroConVivandiere
+            expect shown heroSedutoColpito
+            expect not reachable GO2ROOM_Door)");
+}
+
+TEST_F(Cellarwick, TheMirrorsViewEndsOnlyWithTheMirrorAndLeavesNothingOfItAfloat) {
+    openWith(R"("LEV01_CATENE_SCIOLTE": true, "LEV01_SERPENTE_CACCIATO": true)");
+    play(R"(dismiss DIALOG_clickArea
+            tap GO2ROOM_Cage
+            tap CUSTOM_gabbiaTotale
+            tap CUSTOM_guardaDentroGabbia
+            expect shown specchietto
+            expect not reachable Cage/GO2ROOM_Totale
+            expect not reachable CUSTOM_chiudiSnakeCloseUP
+            tap 700 60
+            expect shown specchietto
+            tap PICK_specchietto
+            expect hidden specchietto
+            expect hidden cageNoSerpente
+            expect reachable Cage/GO2ROOM_Totale)");
+}
+
 TEST_F(Cellarwick, TheSkullTurnsAViewForTwoMovesAndWraps) {
     openWith(R"("LEV01_CATENE_SCIOLTE": true)");
     play(R"(dismiss DIALOG_clickArea

@@ -85,6 +85,15 @@ TEST_F(TryMeDemos, EachIsLoadedOnceAndShownAgainAfterTheWayBack) {
     }
 }
 
+TEST_F(TryMeDemos, LarkmoorTwosCardLeavesWithThePlayerAndCoversNoGameOpenedLater) {
+    open("_tryMeMenuBtnLarkmoor2");
+    play("tap _backToGames\n wait 0.5");
+    openFromTheMenu(game, "_cwkMenuBtn");
+    play(R"(tap _playCellarwick
+            await CUSTOM_introComic
+            expect not reachable _backToGames)");
+}
+
 TEST_F(TryMeDemos, NookhavensCardSpeaksTheDevicesLanguageAndSoundsOnceARun) {
     for (const auto& [language, texts] :
          {std::pair("de", "de"), std::pair("ja", "ja"), std::pair("zh-TW", "zh-TW"),

@@ -156,15 +156,21 @@ struct SecondCorridor : GameTest {
     void openWith(const std::string& keys) {
         play("tap Level04_code\n" + keys + "\n tap Level04_computing");
     }
+    /// To the third block and back.
+    void comeBack() {
+        play("tap Level05_ArrowOut\n tap Level04_ArrowOut\n await Level05_ArrowOut");
+    }
 };
 
-TEST_F(SecondCorridor, KeepsItsKeypadUntilBothCellsAreOpenAndShowsOneRiddleAtATime) {
+TEST_F(SecondCorridor, TakesACodeAVisitUntilBothCellsAreOpenAndShowsOneRiddleAtATime) {
     walkSteps("adventure", OUT_OF_THE_CELL);
     enter();
     openSpheres();
-    play("tap sphere1\n tap Level04_Computer/_Close");
+    play("tap sphere1\n tap Level04_Computer/_Close\n expect hidden Level04_code");
+    comeBack();
     openHexagons();
     play("expect not shown sphere1\n tap Level04_Computer/_Close");
+    comeBack();
     openSpheres();
     play(R"(
         expect not shown hexagon0
@@ -180,6 +186,20 @@ TEST_F(SecondCorridor, KeepsItsKeypadUntilBothCellsAreOpenAndShowsOneRiddleAtATi
         expect hidden Level04_code
         tap Level05_ArrowOut
         await Level05frame02_ArrowOut)");
+}
+
+TEST_F(SecondCorridor, PutsItsKeypadAwayOnceACodeIsTakenUntilThePlayerComesBack) {
+    walkSteps("adventure", OUT_OF_THE_CELL);
+    enter();
+    openHexagons();
+    play(R"(
+        tap Level04_Computer/_Close
+        expect hidden Level04_code
+        tap Level04_computing
+        solve hexagons
+        expect hidden Level04_code)");
+    comeBack();
+    play("expect shown Level04_code");
 }
 
 TEST_F(SecondCorridor, ThePrisonerTearsHisNoteAndNoScrapOfItCanBeLost) {
@@ -203,6 +223,20 @@ TEST_F(SecondCorridor, ThePrisonerTearsHisNoteAndNoScrapOfItCanBeLost) {
         play("move 400 100\n expect reachable medio_centro");
         EXPECT_EQ(game.find("medio_centro").position(), left);
     }
+
+    // The code takes the note off the floor, but the board of its scraps is still to be had there.
+    play(R"(
+        tap _puzzleFoglietti/close
+        tap Level04_code
+        tap tre
+        tap due
+        tap zero
+        tap cinque
+        wait 1
+        expect hidden paper
+        expect shown paper_look
+        tap paper_look
+        expect shown _puzzleFoglietti)");
 }
 
 } // namespace

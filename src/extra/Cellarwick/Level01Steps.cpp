@@ -139,10 +139,16 @@ void Level01::lanciaPietra() {
 
 /// The food vendor comes in.
 void Level01::arrivaPortaVivande() {
+    const auto inside = [this] {
+        processGameProgress();
+        // He stays seated beneath the vendor's picture until the cell next takes its look from the
+        // saved steps.
+        show("heroSedutoColpito");
+    };
     reached(Flag::LEV01_VIVANDIERE_ENTRATO);
     play(Cue::openLock);
     delayedCall(2, {this, [this] { play(Cue::cartMoving); }});
-    flipBook("entraPortaVivande", {this, &Level01::processGameProgress});
+    flipBook("entraPortaVivande", {this, inside});
 }
 
 void Level01::vivandiereTalk() {
