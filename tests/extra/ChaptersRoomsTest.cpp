@@ -149,7 +149,7 @@ TEST_F(ChaptersRooms, AMemoryMissEmptiesTheBarAndOnlyTenRoundsInARowOpenTheCell)
         tap Bed_arrow)");
 }
 
-TEST_F(ChaptersRooms, ABoardLostAtDotsOnlyGivesItsDialogAndTheInmateCanBeChallengedAgain) {
+TEST_F(ChaptersRooms, ABoardLostAtDotsOnlyGivesItsDialogAndOnlyAWinIsChalkedOnHisWall) {
     walkSteps("chapters", MEMORY_SOLVED);
     game.restart();
     play(ENTER + R"(
@@ -175,10 +175,13 @@ TEST_F(ChaptersRooms, ABoardLostAtDotsOnlyGivesItsDialogAndTheInmateCanBeChallen
     ASSERT_LT(board.score(DotsBoard::Side::Player), board.score(DotsBoard::Side::Inmate));
     play("await _clickArea");
     EXPECT_TRUE(game.showsText("Too easy"));
+    const auto chalked = [&] { return game.find<Clip>("chalkTally").currentFrame() == 2; };
     play(std::string(GO_ON) + R"(
         dialog
         expect text Computer Wins
-        expect not flag LEV02EXTRA01_DRAWSQUARES_COMPLETO
+        expect not flag LEV02EXTRA01_DRAWSQUARES_COMPLETO)");
+    EXPECT_FALSE(chalked());
+    play(std::string(GO_ON) + R"(
         tap _chiudi
         tap carceratoLev2Extra_custom
         dialog
@@ -190,6 +193,10 @@ TEST_F(ChaptersRooms, ABoardLostAtDotsOnlyGivesItsDialogAndTheInmateCanBeChallen
         expect flag LEV02EXTRA01_DRAWSQUARES_COMPLETO
         expect not reachable carceratoLev2Extra_custom
         expect not shown _puzzleDrawSquares)");
+    EXPECT_TRUE(chalked());
+    game.restart();
+    play(ENTER + "go gamblersCell");
+    EXPECT_TRUE(chalked());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "MiniGameTest.hpp"
 #include "extra/first/track/SlidePuzzle.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/graphics/TextLayout.hpp"
 
 namespace larkmoor {
 namespace {
@@ -89,6 +91,16 @@ protected:
         return puzzle;
     }
 
+    /// The label beside the goal shows the word whole, on one line.
+    void expectLabel(std::string_view word) {
+        const auto fields = game.texts();
+        const auto label = std::ranges::find(fields, word, &TextField::text);
+        ASSERT_NE(label, fields.end()) << word;
+        EXPECT_TRUE((*label)->fits()) << word;
+        const auto& layout = dynamic_cast<const TextLayout&>(*(*label)->content());
+        EXPECT_LT(layout.extent().height, 1.5 * (*label)->style().size) << word;
+    }
+
     Record results;
 };
 
@@ -96,12 +108,13 @@ TEST_F(TrackPuzzle, AnyShuffleIsWonBySlidingAlsoAfterTheWalkerHasTurned) {
     int turned = 0;
     for (int round = 0; round < 12; ++round) {
         const TrackBoard& board = start().board();
+        expectLabel("Goal");
         if (board.at(1) == LeftTop || board.at(1) == LeftBottom) {
             game.waitFrames(242);
             ++turned;
         }
         play("solve track-puzzle");
-        EXPECT_TRUE(game.showsText("C\nl\ne\na\nr\n!"));
+        expectLabel("Clear!");
         game.tap(STAGE_CENTRE);
         EXPECT_THAT(std::exchange(results, {}), ElementsAre("win"));
     }

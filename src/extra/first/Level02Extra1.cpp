@@ -71,6 +71,8 @@ void Level02Extra1::applyBed() const {
     if (has(Flag::LEV02EXTRA01_DRAWSQUARES_COMPLETO)) {
         hide("_puzzleDrawSquares");
         hide("carceratoLev2Extra_custom");
+        // His chalk tally claims only what is saved: that the hero has beaten him.
+        child("chalkTally").goToFrame(2);
     }
     hideIfTaken(Item::remote, Flag::LEV02EXTRA01_REMOTE_PRESO);
 }

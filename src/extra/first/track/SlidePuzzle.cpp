@@ -14,8 +14,10 @@ using track::TrackBoard;
 
 namespace {
 
+/// Lies over the board's last column too, so that a tap there slides nothing.
 constexpr Rect LABEL_BOX{520, 295, 100, 200};
-constexpr double LABEL_LINE = 22;
+/// One line across the art's dark slot beside the goal, above the goal marker.
+constexpr Rect LABEL_LINE{554, 295, 42, 22};
 
 } // namespace
 
@@ -49,21 +51,20 @@ void SlidePuzzle::addTiles() {
 
 void SlidePuzzle::addLabel() {
     addChild(std::make_shared<Shape>(LABEL_BOX, CLEAR));
-    setLabel("G\no\na\nl", LABEL_BOX.y);
+    setLabel("Goal", LABEL_LINE.y);
 }
 
 void SlidePuzzle::setLabel(const std::string& text, double top) {
     const TextStyle style{.font = "Impact,League Spartan",
-                          .size = 18,
+                          .size = 17,
                           .weight = 800,
                           .colour = {0xdddddd},
                           .align = Align::Centre};
-    const auto lines = double(std::ranges::count(text, '\n') + 1);
     if (label_) {
         removeChild(*label_);
     }
     label_ = std::make_shared<TextField>(
-        style, Rect{LABEL_BOX.x, top, LABEL_BOX.width, lines * LABEL_LINE});
+        style, Rect{LABEL_LINE.x, top, LABEL_LINE.width, LABEL_LINE.height});
     addChild(label_).setText(text);
 }
 
@@ -89,7 +90,7 @@ void SlidePuzzle::tick() {
         walker_->visible = false;
     } else if (board_->state() == TrackBoard::State::Cleared) {
         stopTicking();
-        setLabel("C\nl\ne\na\nr\n!", LABEL_BOX.y - 10);
+        setLabel("Clear!", LABEL_LINE.y - 10);
     }
 }
 
