@@ -125,6 +125,33 @@ TEST_F(Movies, PathsCannotLeaveTheAssetFolder) {
     }
 }
 
+TEST_F(Movies, LinksMayLeadOnlyWithinTheAssetFolder) {
+    std::filesystem::copy_file(assets / "badge.png", data / "secret.png");
+    std::filesystem::create_directory(data / "library");
+    std::filesystem::copy_file(assets / "badge.png", data / "library/secret.png");
+    std::filesystem::create_symlink(data / "secret.png", assets / "outside.png");
+    std::filesystem::create_symlink("../../" + data.path().filename().string() + "/secret.png",
+                                    assets / "library/above.png");
+    std::filesystem::create_symlink(data / "library", assets / "elsewhere");
+    std::filesystem::create_symlink("badge.png", assets / "inside.png");
+    std::filesystem::create_symlink("library", assets / "shelf");
+    const auto loads = [&](const std::string& file) {
+        std::shared_ptr<Bitmap> arrived;
+        const std::string log = logOf([&] {
+            loadPicture(assetPath(file), {this, [&](const auto& bitmap) { arrived = bitmap; }});
+            game.wait(LOAD_SECONDS);
+        });
+        EXPECT_EQ(log.find(file) != std::string::npos, !arrived) << file << ": " << log;
+        return bool(arrived);
+    };
+    for (const std::string file : {"outside.png", "library/above.png", "elsewhere/secret.png"}) {
+        EXPECT_THROW(run().assets().resolve(assetPath(file)), FileError) << file;
+        EXPECT_FALSE(loads(file));
+    }
+    EXPECT_TRUE(loads("inside.png"));
+    EXPECT_NE(loadNow(game, assetPath("shelf/sheet")), nullptr);
+}
+
 TEST_F(Movies, ADamagedFileGivesAFailureAndALogLineThatNamesIt) {
     bool worked = false;
     const auto note = [&](const auto& result) { worked = bool(result); };
