@@ -4,8 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <ranges>
+#include <string_view>
 
 namespace larkmoor::desktop {
+
+namespace {
+
+/// Empty if it is unset.
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+} // namespace
 
 std::string languageCodeOf(const std::string& locale) {
     std::string name = locale.substr(0, locale.find_first_of(".@"));
@@ -27,16 +40,27 @@ std::string languageCodeOf(const std::string& locale) {
 }
 
 std::vector<std::string> preferredLanguages() {
+    // In the order of gettext: the list in LANGUAGE, then the locale of messages, which is the
+    // first of LC_ALL, LC_MESSAGES and LANG that is set. gettext passes over LANGUAGE in a C
+    // locale, for fear of letters that a terminal lacks; the game draws its own.
     std::vector<std::string> tags;
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    for (const SDL_Locale* locale = locales; locale != nullptr && locale->language != nullptr;
-         ++locale) {
-        tags.emplace_back(locale->language);
-        if (locale->country != nullptr) {
-            tags.back() += std::string("-") + locale->country;
+    const auto add = [&](std::string_view locale) {
+        std::string tag(locale.substr(0, locale.find_first_of(".@")));
+        if (!tag.empty() && tag != "C" && tag != "POSIX") {
+            std::ranges::replace(tag, '_', '-');
+            tags.push_back(tag);
+        }
+    };
+    const std::string list = variable("LANGUAGE");
+    for (const auto entry : std::views::split(list, ':')) {
+        add(std::string_view(entry.begin(), entry.end()));
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string locale = variable(name); !locale.empty()) {
+            add(locale);
+            break;
         }
     }
-    SDL_free(locales);
     return tags;
 }
 

@@ -9,7 +9,8 @@ namespace larkmoor::desktop {
 /// "xu" for a language that has no two-letter code.
 std::string languageCodeOf(const std::string& locale);
 
-/// The user's languages as tags such as "ar-EG", the favourite first.
+/// The user's languages as tags such as "ar-EG", the favourite first, as the environment gives
+/// them. A C or POSIX locale prefers none.
 std::vector<std::string> preferredLanguages();
 
 } // namespace larkmoor::desktop

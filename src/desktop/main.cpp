@@ -118,10 +118,11 @@ int main(int argc, char** argv) try {
 
     desktop::Options options;
     CLI::App app("Larkmoor, a point-and-click escape game.", "larkmoor");
-    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen")->disable_flag_override();
     app.add_option("--language", options.language, "A code such as it or zh-TW; else the system's")
         ->check(desktop::checkLanguage);
-    app.add_option("--data-dir", options.dataFolder, "Where saved games are kept");
+    app.add_option("--data-dir", options.dataFolder, "Where saved games are kept")
+        ->check(namesSomething);
     app.set_version_flag("--version", "Larkmoor " LARKMOOR_VERSION);
     if (const auto status = parseCommandLine(app, argc, argv)) {
         return *status;

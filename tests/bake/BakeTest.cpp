@@ -29,6 +29,7 @@ TEST_F(Baker, NamesTheFileAndLineOfAMistake) {
         {"<g id='twin'/><g id='twin'/>", "twin"},
         {"<g data-nmae='typo'/>", "data-nmae"},
         {"<g data-on='NOWHERE'/>", "NOWHERE"},
+        {"<g data-name='a' data-length='20000'/>", "20000"},
         {"<g data-name='a' transform='spin(3)'/>", "spin"},
         {"<g data-picture='1'/>", "numbered 0 to 0"},
         {"<g data-movie='../outside'/>", "../outside"},

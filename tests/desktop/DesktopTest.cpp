@@ -27,6 +27,37 @@ TEST(Locale, GivesTheGamesLanguageCode) {
     }
 }
 
+TEST(Locale, FollowsTheUsualOrderOfTheEnvironment) {
+    struct Case {
+        std::string language, all, messages, lang;
+        std::vector<std::string> preferred;
+    };
+    const std::vector<Case> cases{
+        {"", "de_DE.UTF-8", "", "it_IT.UTF-8", {"de-DE"}},
+        {"", "", "fr_CA.UTF-8@euro", "it_IT.UTF-8", {"fr-CA"}},
+        {"", "", "", "it_IT.UTF-8", {"it-IT"}},
+        {"de:en", "", "", "it_IT.UTF-8", {"de", "en", "it-IT"}},
+        {"pt_BR:C::ar_EG", "es_ES", "", "", {"pt-BR", "ar-EG", "es-ES"}},
+        // A C locale prefers no language; nor does what it overrides.
+        {"", "C", "", "it_IT.UTF-8", {}},
+        {"", "", "POSIX", "it_IT.UTF-8", {}},
+        {"", "", "", "C.UTF-8", {}},
+        {"fi", "C", "", "", {"fi"}},
+        {"", "", "", "", {}},
+    };
+    const std::array variables{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    for (const Case& test : cases) {
+        const std::array values{&test.language, &test.all, &test.messages, &test.lang};
+        for (std::size_t i = 0; i < variables.size(); ++i) {
+            // An empty value counts as unset, so some cases set it empty and others unset it.
+            values[i]->empty() && i % 2 == 0 ? unsetenv(variables[i])
+                                             : setenv(variables[i], values[i]->c_str(), 1);
+        }
+        EXPECT_EQ(preferredLanguages(), test.preferred)
+            << test.language << ' ' << test.all << ' ' << test.messages << ' ' << test.lang;
+    }
+}
+
 /// A mixer on SDL's stand-in for a sound card, with an ear on what comes out.
 class Listening : public PlatformTest {
 protected:

@@ -1,13 +1,19 @@
 #include "platform/assets/Library.hpp"
 #include "platform/assets/Loader.hpp"
+#include "platform/assets/MovieFile.hpp"
 #include "platform/display/Video.hpp"
 #include "platform/services/SoundBoard.hpp"
 #include "support/Support.hpp"
+
+#include <fmt/format.h>
+
+#include <climits>
 
 namespace larkmoor {
 namespace {
 
 using Movies = PlatformTest;
+using Kind = MovieNode::Kind;
 
 Record namesIn(const Container& container) {
     Record names;
@@ -125,6 +131,33 @@ TEST_F(Movies, PathsCannotLeaveTheAssetFolder) {
     }
 }
 
+TEST_F(Movies, LinksMayLeadOnlyWithinTheAssetFolder) {
+    std::filesystem::copy_file(assets / "badge.png", data / "secret.png");
+    std::filesystem::create_directory(data / "library");
+    std::filesystem::copy_file(assets / "badge.png", data / "library/secret.png");
+    std::filesystem::create_symlink(data / "secret.png", assets / "outside.png");
+    std::filesystem::create_symlink("../../" + data.path().filename().string() + "/secret.png",
+                                    assets / "library/above.png");
+    std::filesystem::create_symlink(data / "library", assets / "elsewhere");
+    std::filesystem::create_symlink("badge.png", assets / "inside.png");
+    std::filesystem::create_symlink("library", assets / "shelf");
+    const auto loads = [&](const std::string& file) {
+        std::shared_ptr<Bitmap> arrived;
+        const std::string log = logOf([&] {
+            loadPicture(assetPath(file), {this, [&](const auto& bitmap) { arrived = bitmap; }});
+            game.wait(LOAD_SECONDS);
+        });
+        EXPECT_EQ(log.find(file) != std::string::npos, !arrived) << file << ": " << log;
+        return bool(arrived);
+    };
+    for (const std::string file : {"outside.png", "library/above.png", "elsewhere/secret.png"}) {
+        EXPECT_THROW(run().assets().resolve(assetPath(file)), FileError) << file;
+        EXPECT_FALSE(loads(file));
+    }
+    EXPECT_TRUE(loads("inside.png"));
+    EXPECT_NE(loadNow(game, assetPath("shelf/sheet")), nullptr);
+}
+
 TEST_F(Movies, ADamagedFileGivesAFailureAndALogLineThatNamesIt) {
     bool worked = false;
     const auto note = [&](const auto& result) { worked = bool(result); };
@@ -164,6 +197,112 @@ TEST_F(Movies, ADamagedFileGivesAFailureAndALogLineThatNamesIt) {
         }
         EXPECT_EQ(logOf(attempt), "");
         EXPECT_TRUE(worked) << file;
+    }
+}
+
+MovieNode clip(std::vector<MovieNode> children = {}) {
+    MovieNode node;
+    node.children = std::move(children);
+    return node;
+}
+
+MovieNode placing(const std::string& symbol) {
+    MovieNode node;
+    node.kind = Kind::Instance;
+    node.text = symbol;
+    return node;
+}
+
+/// A root that places the symbol `prefix`0, which places `prefix`1 so many times, and so on up to
+/// `prefix` and `last`.
+std::string chainOfSymbols(const std::string& prefix, int last, std::size_t times = 1) {
+    MovieFile movie;
+    movie.root = clip({placing(prefix + "0")});
+    for (int i = 0; i < last; ++i) {
+        movie.symbols[prefix + std::to_string(i)] =
+            clip(std::vector(times, placing(prefix + std::to_string(i + 1))));
+    }
+    movie.symbols[prefix + std::to_string(last)] = clip();
+    return movie.encode();
+}
+
+/// A root with a clip in it, with a clip in it, and so on, so many deep. The writer would go as
+/// deep into itself as the clips lie, so the file is pieced together from the writing of one clip.
+std::string nestedClips(std::size_t deep) {
+    const std::string written = MovieFile().encode();
+    const std::string head = written.substr(written.find('\n') + 1);
+    const std::size_t begin = head.find(R"("root":)") + 7;
+    const std::size_t inner = head.find(R"("children":[)") + 12;
+    const std::size_t end = head.find(R"(,"symbols")");
+    std::string nested = head.substr(0, begin);
+    for (std::size_t i = 1; i < deep; ++i) {
+        nested += head.substr(begin, inner - begin);
+    }
+    nested += head.substr(begin, end - begin);
+    for (std::size_t i = 1; i < deep; ++i) {
+        nested += head.substr(inner, end - inner);
+    }
+    nested += head.substr(end);
+    return fmt::format("Larkmoor movie 1 {:016x}\n", checksum(nested)) + nested;
+}
+
+/// A root of so many frames that plays, with a part moved by keys on these frames.
+std::string keyed(const std::vector<int>& frames, int length) {
+    MovieFile movie;
+    movie.root = clip({clip()});
+    movie.root.length = length;
+    movie.root.plays = true;
+    for (const int frame : frames) {
+        movie.root.children[0].keys.emplace_back().frame = frame;
+    }
+    return movie.encode();
+}
+
+TEST_F(Movies, AMovieThatNestsWithoutEndOrNumbersItsFramesWildlyIsDamaged) {
+    MovieFile itself;
+    itself.root = clip({placing("Loop")});
+    itself.symbols["Loop"] = clip({clip({placing("Loop")})});
+    MovieFile round;
+    round.root = clip({placing("A")});
+    round.symbols = {{"A", clip({placing("B")})},
+                     {"B", clip({placing("C")})},
+                     {"C", clip({clip(), placing("A")})}};
+    struct HandMade {
+        std::string name;
+        std::string file;
+        std::string complaint; ///< in the log, beside the file's name; none for one that loads
+    };
+    const std::vector<HandMade> movies{
+        {"itself", itself.encode(), "the symbol Loop contains itself"},
+        {"a round of symbols", round.encode(), "contains itself"},
+        {"clips 100000 deep", nestedClips(100000), "more than 100 deep"},
+        {"clips 101 deep", nestedClips(101), "more than 100 deep"},
+        {"symbols 101 deep", chainOfSymbols("S", 99), "more than 100 deep"},
+        {"a key before the first frame", keyed({-3, 5}, 10), "a frame lies outside 1 to 10000"},
+        {"and a clip of 2147483647 frames", keyed({-3, INT_MAX}, INT_MAX), "outside 1 to 10000"},
+        {"keys out of order", keyed({5, 2}, 10), "keyframes out of order"},
+        {"no frames", keyed({}, 0), "a length lies outside 1 to 10000"},
+        {"two parts to the power of 40", chainOfSymbols("D", 40, 2), "more than 100000 parts"},
+        // As deep and as long as the art may go.
+        {"clips 100 deep", nestedClips(100), ""},
+        {"symbols 100 deep", chainOfSymbols("T", 98), ""},
+        {"the longest clip", keyed({1, 10000}, 10000), ""},
+    };
+    for (const HandMade& movie : movies) {
+        replaceFile(assets / "Hand.movie", movie.file);
+        std::shared_ptr<Clip> root;
+        const std::string log = logOf([&] {
+            root = loadNow(game, assetPath("Hand"));
+            game.wait(0.2);
+        });
+        if (movie.complaint.empty()) {
+            EXPECT_EQ(log, "") << movie.name;
+            EXPECT_TRUE(root) << movie.name;
+        } else {
+            EXPECT_THAT(log, testing::AllOf(HasSubstr("Hand.movie"), HasSubstr(movie.complaint)))
+                << movie.name;
+            EXPECT_FALSE(root) << movie.name;
+        }
     }
 }
 

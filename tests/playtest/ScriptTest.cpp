@@ -129,7 +129,12 @@ TEST(Programs, EndWithAStatusAndOneClearLine) {
     const std::vector<std::tuple<std::string, int, std::string>> runs{
         {"larkmoor --version", 0, "Larkmoor 0."},
         {"larkmoor --fulscreen", 2, "--fulscreen"},
+        {"larkmoor --fullscreen=3", 2, "fullscreen was given"},
         {"larkmoor --language 12", 2, "not a language code"},
+        {"larkmoor --data-dir ''", 2, "--data-dir"},
+        {"larkmoor-playtest --version", 0, "larkmoor-playtest 0."},
+        {"larkmoor-playtest --bogus", 2, "--bogus"},
+        {"larkmoor-playtest --data-dir '' </dev/null", 2, "--data-dir"},
         {driver + " --size big", 2, "--size"},
         {driver + ' ' + (folder / "script").string() + " >/dev/null", 1,
          "script:3: there is no nothing"},

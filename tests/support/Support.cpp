@@ -33,9 +33,15 @@ TempFolder::~TempFolder() {
 }
 
 ScratchAssets::ScratchAssets(const fs::path& original) {
+    // Hard links, as the game follows no link out of its asset folder; a copy where they cannot be.
     for (const auto& entry : fs::recursive_directory_iterator(original)) {
         const fs::path copy = *this / entry.path().lexically_relative(original);
-        entry.is_directory() ? void(fs::create_directory(copy)) : fs::create_symlink(entry, copy);
+        std::error_code elsewhere;
+        if (entry.is_directory()) {
+            fs::create_directory(copy);
+        } else if (fs::create_hard_link(entry, copy, elsewhere); elsewhere) {
+            fs::copy_file(entry, copy);
+        }
     }
 }
 

@@ -34,7 +34,7 @@ private:
     std::filesystem::path path_;
 };
 
-/// An asset folder that a test may damage: links to the files of a real one.
+/// An asset folder that a test may damage: the files of a real one, which it leaves whole.
 class ScratchAssets : public TempFolder {
 public:
     explicit ScratchAssets(const std::filesystem::path& original);

@@ -273,7 +273,7 @@ private:
         node.takesTaps = !has(element, "data-no-taps");
         node.childrenTakeTaps = node.takesTaps && !has(element, "data-whole");
         node.plays = has(element, "data-plays");
-        node.length = int(read(element, "data-length", parseNumber, "1"));
+        node.length = read(element, "data-length", parseFrame, "1");
         node.labels =
             node.kind == Kind::Button ? BUTTON_LOOKS : read(element, "data-labels", parseLabels);
         for (const auto& [label, frame] : node.labels) {

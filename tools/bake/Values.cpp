@@ -37,14 +37,6 @@ std::vector<double> parseNumbers(std::string_view text, std::size_t count, std::
     return numbers;
 }
 
-int parseFrame(std::string_view text) {
-    const double frame = parseNumber(text);
-    if (frame < 1 || frame > 10000 || frame != std::floor(frame)) {
-        refuse(text, "a frame");
-    }
-    return int(frame);
-}
-
 std::pair<std::string, std::string> splitAt(const std::string& text, char separator) {
     const auto at = text.find(separator);
     return {text.substr(0, at), at == std::string::npos ? "" : text.substr(at + 1)};
@@ -73,6 +65,14 @@ std::optional<Matrix> transformNamed(std::string_view name, const std::vector<do
 }
 
 } // namespace
+
+int parseFrame(std::string_view text) {
+    const double frame = parseNumber(text);
+    if (frame < 1 || frame > MAX_FRAMES || frame != std::floor(frame)) {
+        refuse(text, "a frame");
+    }
+    return int(frame);
+}
 
 std::vector<std::string> splitWords(std::string_view text, std::string_view separators) {
     std::vector<std::string> words;

@@ -17,6 +17,8 @@ std::vector<std::string> splitWords(std::string_view text,
                                     std::string_view separators = " ,\t\r\n");
 
 double parseNumber(std::string_view text);
+/// A frame number, or a length in frames, that the game takes.
+int parseFrame(std::string_view text);
 /// "X Y"
 Point parsePoint(std::string_view text);
 /// "X Y W H"

@@ -21,13 +21,16 @@ int main(int argc, char** argv) try {
 
     CLI::App app("Plays Larkmoor without a window, by commands. See docs/testing.md.",
                  "larkmoor-playtest");
-    app.add_option("--data-dir", options.dataFolder, "Where the stores are kept")->required();
+    app.add_option("--data-dir", options.dataFolder, "Where the stores are kept")
+        ->required()
+        ->check(namesSomething);
     app.add_option("--language", options.language, "The device's language code");
     app.add_option("--seed", options.seed, "Of the random source");
     app.add_option_function<std::string>("--size", readSize, "Of the screen, WxH");
     app.add_option("--assets", options.assetFolder, "The asset folder");
     app.add_option("script", script, "Commands; else they come from standard input")
         ->check(CLI::ExistingFile);
+    app.set_version_flag("--version", "larkmoor-playtest " LARKMOOR_VERSION);
     if (const auto status = parseCommandLine(app, argc, argv)) {
         return *status;
     }

@@ -2,7 +2,23 @@
 
 #include "platform/core/Log.hpp"
 
+#include <algorithm>
+
 namespace larkmoor {
+
+namespace {
+
+/// The path with its links followed, as far as it exists.
+std::filesystem::path realPath(const std::filesystem::path& path) {
+    std::error_code failure;
+    auto real = std::filesystem::weakly_canonical(path, failure);
+    if (failure) {
+        throw FileError(failure.message());
+    }
+    return real;
+}
+
+} // namespace
 
 std::filesystem::path AssetFolder::resolve(std::string_view path) const {
     constexpr std::string_view INSIDE = "/GameAssets/";
@@ -12,7 +28,13 @@ std::filesystem::path AssetFolder::resolve(std::string_view path) const {
         path.find('\0') != std::string_view::npos) {
         throw FileError("it is not in the asset folder");
     }
-    return folder_ / fromRoot.substr(INSIDE.size());
+    // A link may lead elsewhere within the folder, but no further.
+    std::filesystem::path file = folder_ / fromRoot.substr(INSIDE.size());
+    const auto folder = realPath(folder_);
+    if (std::ranges::mismatch(folder, realPath(file)).in1 != folder.end()) {
+        throw FileError("it leads out of the asset folder");
+    }
+    return file;
 }
 
 void logLoadFailure(std::string_view path, const FileError& error) {

@@ -14,7 +14,8 @@ public:
     explicit AssetFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     /// The file that a path of the game names. Steps up stop at the application's root, the
-    /// folder above the assets. Throws FileError for a path that ends outside them.
+    /// folder above the assets. Throws FileError for a path that ends outside them, or that a link
+    /// leads out of the asset folder.
     std::filesystem::path resolve(std::string_view path) const;
 
     /// Throws FileError.

@@ -9,7 +9,10 @@
 #include "platform/graphics/PictureCache.hpp"
 #include "platform/services/SoundBoard.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace larkmoor {
 
@@ -28,6 +31,12 @@ std::shared_ptr<const Picture> pictureOf(const Movie& movie, const MovieNode& no
     return picture;
 }
 
+/// How deep the clips lie that a node makes, itself included, and how many parts they have.
+struct Extent {
+    int nesting = 1;
+    std::size_t parts = 1;
+};
+
 std::shared_ptr<DisplayObject> buildSoundCue(const std::string& file) {
     auto cue = std::make_shared<DisplayObject>();
     cue->whenJoined({cue.get(), [file] { run().sounds().play(assetPath(file)); }});
@@ -36,6 +45,57 @@ std::shared_ptr<DisplayObject> buildSoundCue(const std::string& file) {
 
 } // namespace
 
+/// Follows the nodes of movies into the symbols that they place, as building them would.
+struct Library::Survey {
+    const Library& library;
+    const Symbols& symbols;
+    /// Those followed so far; none for one that is being followed.
+    std::map<std::string, std::optional<Extent>> extents{};
+
+    /// Of a node that would lie so deep.
+    Extent of(const MovieNode& node, int depth) {
+        if (depth > MAX_NESTING) {
+            throw nestedTooDeep();
+        }
+        if (!node.className.empty() && !library.classes_.contains(node.className)) {
+            throw FileError("the game has no class " + node.className);
+        }
+        if (node.kind == Kind::Instance) {
+            return ofSymbol(node.text, depth);
+        }
+        Extent extent;
+        for (const MovieNode& child : node.children) {
+            const Extent inner = of(child, depth + 1);
+            extent.nesting = std::max(extent.nesting, inner.nesting + 1);
+            extent.parts += inner.parts;
+            if (extent.parts > MAX_PARTS) {
+                throw FileError(fmt::format("it makes more than {} parts", MAX_PARTS));
+            }
+        }
+        return extent;
+    }
+
+    Extent ofSymbol(const std::string& name, int depth) {
+        const auto symbol = symbols.find(name);
+        if (symbol == symbols.end()) {
+            throw FileError("no movie has the symbol " + name);
+        }
+        if (const auto known = extents.find(name); known != extents.end()) {
+            if (!known->second) {
+                throw FileError("the symbol " + name + " contains itself");
+            }
+            if (depth - 1 + known->second->nesting > MAX_NESTING) {
+                throw nestedTooDeep();
+            }
+            return *known->second;
+        }
+        extents[name] = std::nullopt;
+        const Extent extent = of(*symbol->second.node, depth);
+        extents[name] = extent;
+        return extent;
+    }
+};
+
 void Library::addMovies(const std::vector<std::shared_ptr<const Movie>>& movies) {
     Symbols symbols = symbols_;
     for (const auto& movie : movies) {
@@ -43,25 +103,14 @@ void Library::addMovies(const std::vector<std::shared_ptr<const Movie>>& movies)
             symbols.emplace(name, Symbol{movie, &node});
         }
     }
+    Survey survey{*this, symbols};
     for (const auto& movie : movies) {
-        checkNames(movie->file.root, symbols);
+        survey.of(movie->file.root, 1);
         for (const auto& [name, node] : movie->file.symbols) {
-            checkNames(node, symbols);
+            survey.of(node, 1);
         }
     }
     symbols_ = std::move(symbols);
-}
-
-void Library::checkNames(const MovieNode& node, const Symbols& symbols) const {
-    if (!node.className.empty() && !classes_.contains(node.className)) {
-        throw FileError("the game has no class " + node.className);
-    }
-    if (node.kind == Kind::Instance && !symbols.contains(node.text)) {
-        throw FileError("no movie has the symbol " + node.text);
-    }
-    for (const MovieNode& child : node.children) {
-        checkNames(child, symbols);
-    }
 }
 
 std::shared_ptr<DisplayObject> Library::makeByName(const std::string& name) const {

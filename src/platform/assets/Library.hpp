@@ -18,7 +18,8 @@ public:
     }
 
     /// Takes over the symbols of movies that belong together. Throws FileError, and takes none,
-    /// if they name a class or a symbol that nobody has.
+    /// if they name a class or a symbol that nobody has, if a symbol contains itself, or if they
+    /// would make clips deeper than MAX_NESTING or more than MAX_PARTS parts from one node.
     void addMovies(const std::vector<std::shared_ptr<const Movie>>& movies);
 
     /// The symbol of that name with its art, or else a bare object of the class of that name.
@@ -38,7 +39,8 @@ private:
     };
     using Symbols = std::map<std::string, Symbol>;
 
-    void checkNames(const MovieNode& node, const Symbols& symbols) const;
+    struct Survey;
+
     std::shared_ptr<DisplayObject> makeByName(const std::string& name) const;
     std::shared_ptr<DisplayObject> buildBody(const std::shared_ptr<const Movie>& movie,
                                              const MovieNode& node) const;

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <ranges>
+
 namespace larkmoor {
 
 using nlohmann::json;
@@ -37,18 +40,54 @@ std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
-void checkPictures(const MovieNode& node, std::size_t count) {
-    const bool hasPicture =
-        node.kind == MovieNode::Kind::Art || node.kind == MovieNode::Kind::Bitmap;
-    if (hasPicture && node.picture >= count) {
-        throw FileError("a picture is missing");
-    }
-    for (const MovieNode& child : node.children) {
-        checkPictures(child, count);
+void checkFrame(int frame) {
+    if (frame < 1 || frame > MAX_FRAMES) {
+        throw FileError(fmt::format("a frame lies outside 1 to {}", MAX_FRAMES));
     }
 }
 
+/// What a baked movie always has right, and the game relies on without looking again.
+void checkNode(const MovieNode& node, std::size_t pictures) {
+    const bool hasPicture =
+        node.kind == MovieNode::Kind::Art || node.kind == MovieNode::Kind::Bitmap;
+    if (hasPicture && node.picture >= pictures) {
+        throw FileError("a picture is missing");
+    }
+    if (node.length < 1 || node.length > MAX_FRAMES) {
+        throw FileError(fmt::format("a length lies outside 1 to {}", MAX_FRAMES));
+    }
+    std::ranges::for_each(node.standsOn, checkFrame);
+    std::ranges::for_each(node.labels | std::views::values, checkFrame);
+    std::ranges::for_each(node.keys, checkFrame, &Keyframe::frame);
+    if (std::ranges::adjacent_find(node.keys, std::greater_equal(), &Keyframe::frame) !=
+        node.keys.end()) {
+        throw FileError("it has keyframes out of order");
+    }
+    for (const MovieNode& child : node.children) {
+        checkNode(child, pictures);
+    }
+}
+
+/// Reads no deeper than the clips may lie, so that neither the reading nor the making of nodes
+/// recurses without end. In the file a clip lies two levels within its parent, and nothing within a
+/// clip goes more than a few levels deep.
+json parseHead(std::string_view head) {
+    const auto shallow = [](int depth, json::parse_event_t event, const json&) {
+        const bool opens =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth > 2 * MAX_NESTING + 8) {
+            throw nestedTooDeep();
+        }
+        return true;
+    };
+    return json::parse(head, shallow);
+}
+
 } // namespace
+
+FileError nestedTooDeep() {
+    return FileError(fmt::format("its clips lie more than {} deep", MAX_NESTING));
+}
 
 std::string MovieFile::encode() const {
     json head = *this;
@@ -67,16 +106,16 @@ MovieFile MovieFile::decode(std::string_view file) {
         throw FileError("not a whole movie");
     }
     try {
-        const json head = json::parse(takeLine(file));
+        const json head = parseHead(takeLine(file));
         auto movie = head.get<MovieFile>();
         for (std::size_t i = 0; i < movie.pictures.size(); ++i) {
             std::string& encoded = movie.pictures[i].encoded;
             encoded = file.substr(0, head["pictures"][i].at("bytes").get<std::size_t>());
             file.remove_prefix(encoded.size());
         }
-        checkPictures(movie.root, movie.pictures.size());
+        checkNode(movie.root, movie.pictures.size());
         for (const auto& [name, symbol] : movie.symbols) {
-            checkPictures(symbol, movie.pictures.size());
+            checkNode(symbol, movie.pictures.size());
         }
         return movie;
     } catch (const json::exception& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Geometry.hpp"
 #include "platform/graphics/Outline.hpp"
 #include "platform/graphics/TextStyle.hpp"
@@ -13,6 +14,16 @@
 namespace larkmoor {
 
 constexpr std::string_view MOVIE_EXTENSION = ".movie";
+
+/// A movie outside these bounds is damaged. They leave a wide margin over the art: its longest clip
+/// has 600 frames, its deepest lies 8 within its movie, symbols and all, and no movie makes more
+/// than about a thousand parts.
+constexpr int MAX_FRAMES = 10000;
+constexpr int MAX_NESTING = 100;
+constexpr std::size_t MAX_PARTS = 100000;
+
+/// What is wrong with a movie whose clips lie deeper than MAX_NESTING.
+FileError nestedTooDeep();
 
 struct BakedPicture {
     Rect bounds; ///< where its pixels lie, in the units of its clip
@@ -72,7 +83,8 @@ struct MovieFile {
     std::vector<BakedPicture> pictures;
 
     std::string encode() const;
-    /// Throws FileError.
+    /// Throws FileError, also for a frame or a length outside 1 to MAX_FRAMES, for keyframes out
+    /// of order, and for clips so deep that the file cannot hold them within MAX_NESTING.
     static MovieFile decode(std::string_view file);
 };
 
