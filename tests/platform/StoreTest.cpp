@@ -2,11 +2,41 @@
 
 #include "support/Support.hpp"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <mutex>
 #include <thread>
+
+namespace {
+
+/// What a file held each time that a folder was synced, while a test watches.
+struct FolderSyncs {
+    std::mutex mutex;
+    std::filesystem::path file;
+    std::vector<std::pair<ino_t, std::string>> seen;
+} folderSyncs;
+
+} // namespace
+
+/// Stands in for the system's, to see what is synced: nothing else shows it short of a power cut.
+extern "C" int fsync(int descriptor) {
+    static const auto systems = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        const std::scoped_lock lock(folderSyncs.mutex);
+        if (!folderSyncs.file.empty()) {
+            std::error_code none;
+            const bool there = std::filesystem::exists(folderSyncs.file, none);
+            folderSyncs.seen.emplace_back(status.st_ino,
+                                          there ? larkmoor::readFile(folderSyncs.file) : "");
+        }
+    }
+    return systems(descriptor);
+}
 
 namespace larkmoor {
 namespace {
@@ -86,6 +116,20 @@ TEST_F(Stores, SetAGarbledFileAsideAndGoOnWithTheLastGoodCopy) {
                     HasSubstr(file.string()));
         EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(++count)), garbage);
     }
+}
+
+TEST_F(Stores, SyncTheFolderOnceTheFileHasItsNewName) {
+    save(7);
+    {
+        const std::scoped_lock lock(folderSyncs.mutex);
+        folderSyncs.file = file;
+    }
+    save(8);
+    const std::scoped_lock lock(folderSyncs.mutex);
+    folderSyncs.file.clear();
+    struct stat folder {};
+    ASSERT_EQ(stat(file.parent_path().c_str(), &folder), 0);
+    EXPECT_THAT(folderSyncs.seen, Contains(std::pair(folder.st_ino, readFile(file))));
 }
 
 TEST_F(Stores, LeaveTheOldFileWholeWhenTheDiskIsFull) {

@@ -17,8 +17,9 @@ struct FileError : std::runtime_error {
 /// Throws FileError.
 std::string readFile(const std::filesystem::path& file);
 
-/// Replaces the file in one step, so that a kill or a power cut leaves the old contents or the new.
-/// Makes its folder if need be. Throws FileError, and then the old file is whole.
+/// Replaces the file in one step, so that a kill or a power cut leaves the old contents or the new,
+/// and once it returns the new, its folder synced too. Makes its folder if need be. Throws
+/// FileError, and then the old file is whole.
 void replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 /// Tells contents apart; no defence against someone who wants two to match.
