@@ -132,6 +132,16 @@ TEST_F(Stores, SyncTheFolderOnceTheFileHasItsNewName) {
     EXPECT_THAT(folderSyncs.seen, Contains(std::pair(folder.st_ino, readFile(file))));
 }
 
+TEST_F(Stores, NameTheFileThatCouldNotBeSaved) {
+    save(7);
+    std::filesystem::remove(file.string() + ".good");
+    std::filesystem::create_directory(file.string() + ".good");
+    const std::string log = logOf([&] { save(8); });
+    EXPECT_THAT(log, HasSubstr("Cannot save " + file.string() + ".good: "));
+    EXPECT_THAT(log, Not(HasSubstr("Cannot save " + file.string() + ": ")));
+    EXPECT_EQ(Store(file).integer("SCORE"), 8);
+}
+
 TEST_F(Stores, LeaveTheOldFileWholeWhenTheDiskIsFull) {
     save(7);
     const auto saveOnFullDisk = [&] {

@@ -174,14 +174,17 @@ void perform(const Write& write) {
         }
         return;
     }
-    try {
-        if (write.keepAsideFirst) {
-            keepAside(write.file);
+    if (write.keepAsideFirst) {
+        keepAside(write.file);
+    }
+    // The copy is the last good one until the file has been written.
+    for (const fs::path& file : {write.file, write.copy}) {
+        try {
+            replaceFile(file, *write.contents);
+        } catch (const FileError& error) {
+            logLine("Cannot save {}: {}", file.string(), error.what());
+            return;
         }
-        replaceFile(write.file, *write.contents);
-        replaceFile(write.copy, *write.contents);
-    } catch (const FileError& error) {
-        logLine("Cannot save {}: {}", write.file.string(), error.what());
     }
 }
 
