@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -116,6 +118,52 @@ TEST_F(Stores, SetAGarbledFileAsideAndGoOnWithTheLastGoodCopy) {
                     HasSubstr(file.string()));
         EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(++count)), garbage);
     }
+}
+
+TEST_F(Stores, SetAsideAFileNestedDeeperOrFarLargerThanAnyThatTheGameWrites) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    const auto repeated = [](const std::string& part, int times) {
+        std::string whole;
+        for (int time = 0; time < times; ++time) {
+            whole += part + ',';
+        }
+        return whole;
+    };
+    // What a later version might add is kept, up to sixteen levels with the object around it.
+    const std::string kept = nested(15);
+    const std::vector<std::string> damaged{
+        nested(16),
+        '"' + std::string(std::size_t(3) << 20, 'x') + '"',
+        // A tenth of a megabyte, and two spaces a level would make megabytes of it at every flush.
+        '[' + repeated(nested(14), 4000) + "0]",
+        // Printing it would need more stack than there is.
+        nested(100'000),
+    };
+    int count = 0;
+    for (const std::string& future : damaged) {
+        SCOPED_TRACE(future.substr(0, 40));
+        save(7);
+        const std::string contents = R"({"FUTURE": )" + future + R"(, "SCORE": 8})";
+        replaceFile(file, contents);
+        const auto playOn = [&] {
+            Store store(file);
+            EXPECT_EQ(store.integer("SCORE"), 7);
+            store.set("SCORE", 9);
+            store.flush();
+            Store::waitForWrites();
+        };
+        EXPECT_THAT(logOf(playOn), HasSubstr("Cannot read " + file.string()));
+        const std::string aside = file.string() + ".damaged-" + std::to_string(++count);
+        EXPECT_TRUE(std::filesystem::exists(aside) && readFile(aside) == contents);
+        EXPECT_EQ(Store(file).integer("SCORE"), 9);
+        EXPECT_LT(std::filesystem::file_size(file), 100);
+    }
+
+    replaceFile(file, R"({"FUTURE": )" + kept + R"(, "SCORE": 8})");
+    EXPECT_EQ(logOf([&] { save(9); }), "");
+    EXPECT_EQ(nlohmann::json::parse(readFile(file))["FUTURE"].dump(), kept);
 }
 
 TEST_F(Stores, SyncTheFolderOnceTheFileHasItsNewName) {

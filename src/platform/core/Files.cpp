@@ -50,11 +50,14 @@ void syncFolderOf(const fs::path& file) {
 
 } // namespace
 
-std::string readFile(const fs::path& file) {
+std::string readFile(const fs::path& file, std::uintmax_t mostBytes) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error) {
         throw FileError(error.message());
+    }
+    if (size > mostBytes) {
+        throw FileError(fmt::format("more than {} bytes", mostBytes));
     }
     std::string contents(size, '\0');
     const OpenFile in(std::fopen(file.c_str(), "rb"));

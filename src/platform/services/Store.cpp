@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,6 +25,18 @@ using nlohmann::json;
 namespace {
 
 constexpr int MOST_KEPT = 1000;
+
+/// The game writes an object of flags, texts, numbers and short lists of texts: two levels and a
+/// few kilobytes. These bounds leave later versions room for more. Past them a file is damage,
+/// which every flush would print anew: slowly, hugely, or nested deep enough, past the stack.
+constexpr int MOST_DEPTH = 16;
+constexpr std::uintmax_t MOST_BYTES = std::uintmax_t(1) << 20;
+
+/// As a flush writes it.
+template <typename Json>
+std::string printed(const Json& data) {
+    return data.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
 
 bool isThere(const fs::path& file) {
     std::error_code ignored;
@@ -198,6 +211,29 @@ fs::path Store::fileFor(const fs::path& folder, const std::string& name) {
     return folder / (name + ".json");
 }
 
+template <typename Json>
+Json Store::contentsOf(const fs::path& file) {
+    using Event = typename Json::parse_event_t;
+    // The parse needs no stack for the nesting, but printing, copying and comparing the value do.
+    const auto shallow = [](int depth, Event event, const Json&) {
+        if (depth >= MOST_DEPTH && (event == Event::object_start || event == Event::array_start)) {
+            throw FileError(fmt::format("nested more than {} deep", MOST_DEPTH));
+        }
+        return true;
+    };
+    Json contents = Json::parse(readFile(file, MOST_BYTES), shallow, false);
+    if (!contents.is_object()) {
+        throw FileError("not a JSON object");
+    }
+    if (printed(contents).size() > MOST_BYTES) {
+        throw FileError(fmt::format("more than {} bytes once laid out", MOST_BYTES));
+    }
+    return contents;
+}
+
+template json Store::contentsOf<json>(const fs::path& file);
+template nlohmann::ordered_json Store::contentsOf<nlohmann::ordered_json>(const fs::path& file);
+
 Store::Store(fs::path file)
     : file_(std::move(file)), copy_(file_.string() + ".good"),
       data_(std::make_unique<json>(json::object())) {
@@ -217,11 +253,7 @@ bool Store::adopt(const fs::path& file) {
         return false;
     }
     try {
-        json parsed = json::parse(readFile(file), nullptr, false);
-        if (!parsed.is_object()) {
-            throw FileError("not a JSON object");
-        }
-        *data_ = std::move(parsed);
+        *data_ = contentsOf<json>(file);
         return true;
     } catch (const FileError& error) {
         setAside(file, error.what());
@@ -307,7 +339,7 @@ void Store::flush() {
     }
     writer().add({.file = file_,
                   .copy = copy_,
-                  .contents = data_->dump(2, ' ', false, json::error_handler_t::replace) + '\n',
+                  .contents = printed(*data_),
                   .keepAsideFirst = std::exchange(replacedOtherKind_, false)});
 }
 

@@ -26,6 +26,11 @@ public:
     static std::filesystem::path fileFor(const std::filesystem::path& folder,
                                          const std::string& name);
 
+    /// The object that a file of a store holds. Throws FileError if it holds none, or one nested
+    /// deeper or far larger than any that the game writes: such a file is damaged.
+    template <typename Json>
+    static Json contentsOf(const std::filesystem::path& file);
+
     explicit Store(std::filesystem::path file);
     /// Waits for the writes of its file.
     ~Store();
