@@ -155,6 +155,18 @@ TEST_F(BadFiles, AStoreIsNamedInTheLogAndPlayGoesOnAndWhatItHeldIsKept) {
          cellarwick + "wait 15\n" + saved("Cellarwick_Avanzamenti LEV01_INTRO_VISTA") + home,
          {},
          "\xff\xfe garbled"},
+        // A value of another kind that the last good copy holds whole is taken from there.
+        {main, guard + R"("ACTIVE_ICONS": 5, "LEV01_TAZZA_TROVATA": true})",
+         "Larkmoor_Avanzamenti.json.good holds",
+         adventure + saved(R"(Larkmoor_Avanzamenti ACTIVE_ICONS ["tazza", "asciugamano"])") + back,
+         guard + R"("ACTIVE_ICONS": ["tazza"], "LEV01_TAZZA_TROVATA": true})",
+         R"("ACTIVE_ICONS": 5)"},
+        {"Cellarwick_Avanzamenti", R"({"LEV01_INTRO_VISTA": true, "ACTIVE_ICONS": [1, 2]})",
+         "Cellarwick_Avanzamenti.json.good holds",
+         cellarwick + "tap INVENTORY_spilla\n tap USE_spilla\n" +
+             saved("Cellarwick_Avanzamenti LEV01_CATENE_SCIOLTE") + home,
+         R"({"LEV01_INTRO_VISTA": true, "ACTIVE_ICONS": ["INVENTORY_spilla"]})",
+         R"("ACTIVE_ICONS": [1, 2])"},
         // One nested far deeper than any that the game writes is damaged: it cannot be printed.
         {main, guard + R"("FUTURE": )" + deep + "}", "Larkmoor_Avanzamenti.json: nested",
          adventure + saved(R"(Larkmoor_Avanzamenti ACTIVE_ICONS ["tazza", "asciugamano"])") + back,

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <map>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -164,6 +166,51 @@ TEST_F(Stores, SetAsideAFileNestedDeeperOrFarLargerThanAnyThatTheGameWrites) {
     replaceFile(file, R"({"FUTURE": )" + kept + R"(, "SCORE": 8})");
     EXPECT_EQ(logOf([&] { save(9); }), "");
     EXPECT_EQ(nlohmann::json::parse(readFile(file))["FUTURE"].dump(), kept);
+}
+
+TEST_F(Stores, TakeAValueOfTheKindAskedForFromTheLastGoodCopy) {
+    save(7);
+    const std::string damaged = R"({"FLAG": 1, "FUTURE": 1, "ITEMS": 5, "MIXED": ["tazza", 5],
+        "NUMBERS": [1, 2], "ROOM": ["Level02"], "SCORE": "7", "SET": 5, "STILL": 3, "GONE": 3})";
+    replaceFile(file, damaged);
+    replaceFile(file.string() + ".good", R"({"FLAG": true, "FUTURE": 2, "ITEMS": ["tazza", "leva"],
+        "MIXED": ["tazza", "leva"], "NUMBERS": ["leva"], "ROOM": "Level02", "SCORE": 7,
+        "SET": "Level03", "STILL": 4})");
+    Store store(file);
+    store.set("SET", 6);
+    const auto read = [&] {
+        EXPECT_EQ(store.boolean("FLAG"), true);
+        EXPECT_EQ(store.list("ITEMS"), (Store::List{"tazza", "leva"}));
+        EXPECT_EQ(store.list("MIXED"), (Store::List{"tazza", "leva"}));
+        EXPECT_EQ(store.list("NUMBERS"), Store::List{"leva"});
+        EXPECT_EQ(store.text("ROOM"), "Level02");
+        EXPECT_EQ(store.integer("SCORE"), 7);
+        EXPECT_FALSE(store.text("SET") || store.text("STILL") || store.list("GONE"));
+    };
+    std::istringstream log(logOf(read));
+    std::map<std::string, std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        lines[line.substr(0, line.find(" holds "))] = line;
+    }
+    for (const std::string key : {"FLAG", "ITEMS", "MIXED", "NUMBERS", "ROOM", "SCORE"}) {
+        EXPECT_THAT(lines[file.string() + ": " + key], HasSubstr(file.string() + ".good holds "));
+    }
+    for (const std::string key : {"SET", "STILL", "GONE"}) {
+        EXPECT_THAT(lines[file.string() + ": " + key], HasSubstr("counts as unset"));
+    }
+    EXPECT_EQ(lines.size(), 9);
+
+    store.flush();
+    Store::waitForWrites();
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), damaged);
+    const auto reopened = [&] {
+        const Store again(file);
+        EXPECT_EQ(again.list("ITEMS"), (Store::List{"tazza", "leva"}));
+        EXPECT_EQ(again.integer("SCORE"), 7);
+        EXPECT_EQ(again.integer("SET"), 6);
+    };
+    EXPECT_THAT(logOf(reopened), Not(HasSubstr("ITEMS")));
+    EXPECT_THAT(readFile(file), HasSubstr(R"("FUTURE": 1,)")) << "a key that is not read stays";
 }
 
 TEST_F(Stores, SyncTheFolderOnceTheFileHasItsNewName) {

@@ -238,7 +238,9 @@ Store::Store(fs::path file)
     : file_(std::move(file)), copy_(file_.string() + ".good"),
       data_(std::make_unique<json>(json::object())) {
     writer().waitFor(file_); // which also makes the writer outlive the store
-    if (!adopt(file_) && adopt(copy_)) {
+    if (adopt(file_)) {
+        keepLastGood();
+    } else if (adopt(copy_)) {
         logLine("Going on with {}", copy_.string());
         flush();
     }
@@ -258,6 +260,20 @@ bool Store::adopt(const fs::path& file) {
     } catch (const FileError& error) {
         setAside(file, error.what());
         return false;
+    }
+}
+
+void Store::keepLastGood() {
+    if (!isThere(copy_)) {
+        return;
+    }
+    try {
+        json copy = contentsOf<json>(copy_);
+        if (copy != *data_) {
+            lastGood_ = std::make_unique<json>(std::move(copy));
+        }
+    } catch (const FileError&) {
+        // The next flush writes it anew; until then the file itself is the good one.
     }
 }
 
@@ -286,9 +302,23 @@ const json* Store::valueOf(std::string_view key, std::size_t kind) const {
     if (found == data_->end()) {
         return nullptr;
     }
+    if (kindOf(*found) == kind) {
+        return &*found;
+    }
+    const bool firstTime = reported_.emplace(key).second;
+    if (lastGood_ != nullptr) {
+        if (const auto good = lastGood_->find(key);
+            good != lastGood_->end() && kindOf(*good) == kind) {
+            logLine("{}: {} holds {}, not {}; {} holds {}, which counts", file_.string(), key,
+                    shortly(*found), KINDS.at(kind), copy_.string(), shortly(*good));
+            *found = *good;
+            replacedOtherKind_ = true;
+            return &*found;
+        }
+    }
     // A list keeps its texts, whatever else it holds.
-    const bool usable = kindOf(*found) == kind || (kind == LIST && found->is_array());
-    if (kindOf(*found) != kind && reported_.emplace(key).second) {
+    const bool usable = kind == LIST && found->is_array();
+    if (firstTime) {
         logLine("{}: {} holds {}, not {}; {}", file_.string(), key, shortly(*found), KINDS.at(kind),
                 usable ? "only its texts count" : "it counts as unset");
     }
@@ -330,6 +360,9 @@ void Store::set(std::string_view key, const Value& value) {
         replacedOtherKind_ = true;
     }
     std::visit([&](const auto& held) { (*data_)[key] = held; }, value);
+    if (lastGood_ != nullptr) {
+        lastGood_->erase(key);
+    }
 }
 
 void Store::flush() {
@@ -345,6 +378,7 @@ void Store::flush() {
 
 void Store::clear() {
     data_->clear();
+    lastGood_.reset();
     if (blocked_) {
         logLine("Cannot remove {} or {}", copy_.string(), file_.string());
         return;
