@@ -91,6 +91,7 @@ TEST_F(BadFiles, AStoreIsNamedInTheLogAndPlayGoesOnAndWhatItHeldIsKept) {
     const std::string main = "Larkmoor_Avanzamenti";
     const std::string guard = R"({"LEV01_GUARDIA_CHIAMATA": true, )";
     const auto saved = [](const std::string& claim) { return "expect saved " + claim + "\n"; };
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::vector<BadStore> stores{
         // The area on show is saved but never read: every run of the adventure starts in the cell.
         {main,
@@ -154,9 +155,26 @@ TEST_F(BadFiles, AStoreIsNamedInTheLogAndPlayGoesOnAndWhatItHeldIsKept) {
          cellarwick + "wait 15\n" + saved("Cellarwick_Avanzamenti LEV01_INTRO_VISTA") + home,
          {},
          "\xff\xfe garbled"},
+        // A value of another kind that the last good copy holds whole is taken from there.
+        {main, guard + R"("ACTIVE_ICONS": 5, "LEV01_TAZZA_TROVATA": true})",
+         "Larkmoor_Avanzamenti.json.good holds",
+         adventure + saved(R"(Larkmoor_Avanzamenti ACTIVE_ICONS ["tazza", "asciugamano"])") + back,
+         guard + R"("ACTIVE_ICONS": ["tazza"], "LEV01_TAZZA_TROVATA": true})",
+         R"("ACTIVE_ICONS": 5)"},
+        {"Cellarwick_Avanzamenti", R"({"LEV01_INTRO_VISTA": true, "ACTIVE_ICONS": [1, 2]})",
+         "Cellarwick_Avanzamenti.json.good holds",
+         cellarwick + "tap INVENTORY_spilla\n tap USE_spilla\n" +
+             saved("Cellarwick_Avanzamenti LEV01_CATENE_SCIOLTE") + home,
+         R"({"LEV01_INTRO_VISTA": true, "ACTIVE_ICONS": ["INVENTORY_spilla"]})",
+         R"("ACTIVE_ICONS": [1, 2])"},
+        // One nested far deeper than any that the game writes is damaged: it cannot be printed.
+        {main, guard + R"("FUTURE": )" + deep + "}", "Larkmoor_Avanzamenti.json: nested",
+         adventure + saved(R"(Larkmoor_Avanzamenti ACTIVE_ICONS ["tazza", "asciugamano"])") + back,
+         guard + R"("ACTIVE_ICONS": ["tazza"], "LEV01_TAZZA_TROVATA": true})",
+         guard + R"("FUTURE": [[[[)"},
     };
     for (const BadStore& store : stores) {
-        SCOPED_TRACE(store.contents);
+        SCOPED_TRACE(store.contents.substr(0, 100));
         startOn(store.name, store.contents, store.goodCopy);
         EXPECT_THAT(logOf([&] { play(store.play); }), HasSubstr(store.named));
         const fs::path aside = fileOf(store.name).string() + ".damaged-1";
@@ -164,6 +182,8 @@ TEST_F(BadFiles, AStoreIsNamedInTheLogAndPlayGoesOnAndWhatItHeldIsKept) {
         if (fs::exists(aside)) {
             EXPECT_THAT(readFile(aside), HasSubstr(store.keptAside));
         }
+        const fs::path file = fileOf(store.name);
+        EXPECT_LT(fs::exists(file) ? fs::file_size(file) : 0, 4096);
     }
 }
 

@@ -2,11 +2,45 @@
 
 #include "support/Support.hpp"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
+#include <map>
+#include <mutex>
+#include <sstream>
 #include <thread>
+
+namespace {
+
+/// What a file held each time that a folder was synced, while a test watches.
+struct FolderSyncs {
+    std::mutex mutex;
+    std::filesystem::path file;
+    std::vector<std::pair<ino_t, std::string>> seen;
+} folderSyncs;
+
+} // namespace
+
+/// Stands in for the system's, to see what is synced: nothing else shows it short of a power cut.
+extern "C" int fsync(int descriptor) {
+    static const auto systems = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        const std::scoped_lock lock(folderSyncs.mutex);
+        if (!folderSyncs.file.empty()) {
+            std::error_code none;
+            const bool there = std::filesystem::exists(folderSyncs.file, none);
+            folderSyncs.seen.emplace_back(status.st_ino,
+                                          there ? larkmoor::readFile(folderSyncs.file) : "");
+        }
+    }
+    return systems(descriptor);
+}
 
 namespace larkmoor {
 namespace {
@@ -86,6 +120,121 @@ TEST_F(Stores, SetAGarbledFileAsideAndGoOnWithTheLastGoodCopy) {
                     HasSubstr(file.string()));
         EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(++count)), garbage);
     }
+}
+
+TEST_F(Stores, SetAsideAFileNestedDeeperOrFarLargerThanAnyThatTheGameWrites) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    const auto repeated = [](const std::string& part, int times) {
+        std::string whole;
+        for (int time = 0; time < times; ++time) {
+            whole += part + ',';
+        }
+        return whole;
+    };
+    // What a later version might add is kept, up to sixteen levels with the object around it.
+    const std::string kept = nested(15);
+    const std::vector<std::string> damaged{
+        nested(16),
+        '"' + std::string(std::size_t(3) << 20, 'x') + '"',
+        // A tenth of a megabyte, and two spaces a level would make megabytes of it at every flush.
+        '[' + repeated(nested(14), 4000) + "0]",
+        // Printing it would need more stack than there is.
+        nested(100'000),
+    };
+    int count = 0;
+    for (const std::string& future : damaged) {
+        SCOPED_TRACE(future.substr(0, 40));
+        save(7);
+        const std::string contents = R"({"FUTURE": )" + future + R"(, "SCORE": 8})";
+        replaceFile(file, contents);
+        const auto playOn = [&] {
+            Store store(file);
+            EXPECT_EQ(store.integer("SCORE"), 7);
+            store.set("SCORE", 9);
+            store.flush();
+            Store::waitForWrites();
+        };
+        EXPECT_THAT(logOf(playOn), HasSubstr("Cannot read " + file.string()));
+        const std::string aside = file.string() + ".damaged-" + std::to_string(++count);
+        EXPECT_TRUE(std::filesystem::exists(aside) && readFile(aside) == contents);
+        EXPECT_EQ(Store(file).integer("SCORE"), 9);
+        EXPECT_LT(std::filesystem::file_size(file), 100);
+    }
+
+    replaceFile(file, R"({"FUTURE": )" + kept + R"(, "SCORE": 8})");
+    EXPECT_EQ(logOf([&] { save(9); }), "");
+    EXPECT_EQ(nlohmann::json::parse(readFile(file))["FUTURE"].dump(), kept);
+}
+
+TEST_F(Stores, TakeAValueOfTheKindAskedForFromTheLastGoodCopy) {
+    save(7);
+    const std::string damaged = R"({"FLAG": 1, "FUTURE": 1, "ITEMS": 5, "MIXED": ["tazza", 5],
+        "NUMBERS": [1, 2], "ROOM": ["Level02"], "SCORE": "7", "SET": 5, "STILL": 3, "GONE": 3})";
+    replaceFile(file, damaged);
+    replaceFile(file.string() + ".good", R"({"FLAG": true, "FUTURE": 2, "ITEMS": ["tazza", "leva"],
+        "MIXED": ["tazza", "leva"], "NUMBERS": ["leva"], "ROOM": "Level02", "SCORE": 7,
+        "SET": "Level03", "STILL": 4})");
+    Store store(file);
+    store.set("SET", 6);
+    const auto read = [&] {
+        EXPECT_EQ(store.boolean("FLAG"), true);
+        EXPECT_EQ(store.list("ITEMS"), (Store::List{"tazza", "leva"}));
+        EXPECT_EQ(store.list("MIXED"), (Store::List{"tazza", "leva"}));
+        EXPECT_EQ(store.list("NUMBERS"), Store::List{"leva"});
+        EXPECT_EQ(store.text("ROOM"), "Level02");
+        EXPECT_EQ(store.integer("SCORE"), 7);
+        EXPECT_FALSE(store.text("SET") || store.text("STILL") || store.list("GONE"));
+    };
+    std::istringstream log(logOf(read));
+    std::map<std::string, std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        lines[line.substr(0, line.find(" holds "))] = line;
+    }
+    for (const std::string key : {"FLAG", "ITEMS", "MIXED", "NUMBERS", "ROOM", "SCORE"}) {
+        EXPECT_THAT(lines[file.string() + ": " + key], HasSubstr(file.string() + ".good holds "));
+    }
+    for (const std::string key : {"SET", "STILL", "GONE"}) {
+        EXPECT_THAT(lines[file.string() + ": " + key], HasSubstr("counts as unset"));
+    }
+    EXPECT_EQ(lines.size(), 9);
+
+    store.flush();
+    Store::waitForWrites();
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), damaged);
+    const auto reopened = [&] {
+        const Store again(file);
+        EXPECT_EQ(again.list("ITEMS"), (Store::List{"tazza", "leva"}));
+        EXPECT_EQ(again.integer("SCORE"), 7);
+        EXPECT_EQ(again.integer("SET"), 6);
+    };
+    EXPECT_THAT(logOf(reopened), Not(HasSubstr("ITEMS")));
+    EXPECT_THAT(readFile(file), HasSubstr(R"("FUTURE": 1,)")) << "a key that is not read stays";
+}
+
+TEST_F(Stores, SyncTheFolderOnceTheFileHasItsNewName) {
+    save(7);
+    {
+        const std::scoped_lock lock(folderSyncs.mutex);
+        folderSyncs.file = file;
+    }
+    save(8);
+    const std::scoped_lock lock(folderSyncs.mutex);
+    folderSyncs.file.clear();
+    struct stat folder {};
+    ASSERT_EQ(stat(file.parent_path().c_str(), &folder), 0);
+    EXPECT_THAT(folderSyncs.seen, Contains(std::pair(folder.st_ino, readFile(file))));
+}
+
+TEST_F(Stores, NameTheFileThatCouldNotBeSaved) {
+    save(7);
+    std::filesystem::remove(file.string() + ".good");
+    std::filesystem::create_directory(file.string() + ".good");
+    const std::string log = logOf([&] { save(8); });
+    EXPECT_THAT(log, HasSubstr("Cannot save " + file.string() + ".good: "));
+    EXPECT_THAT(log, Not(HasSubstr("Cannot save " + file.string() + ": ")));
+    EXPECT_EQ(Store(file).integer("SCORE"), 8);
 }
 
 TEST_F(Stores, LeaveTheOldFileWholeWhenTheDiskIsFull) {

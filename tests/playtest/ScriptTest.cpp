@@ -35,6 +35,8 @@ TEST_F(Driver, AnswersEachCommandWithOneLineOfJson) {
     run().store("Progress").set("FLAG", true);
     run().store("Progress").flush();
     run().store("Progress").set("UNFLUSHED", true);
+    replaceFile(Store::fileFor(data.path(), "Deep"),
+                R"({"FUTURE": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
     run().sounds().play(assetPath("tone.mp3"));
     const std::vector<std::pair<std::string, std::string>> talk{
         {"# a remark\n\n  wait 0.5", R"({"ok":true})"},
@@ -45,6 +47,7 @@ TEST_F(Driver, AnswersEachCommandWithOneLineOfJson) {
          R"({"ok":true,"visible":false,"frame":1,"box":[300.0,300.0,40.0,40.0],"matrix":[1.0,0.0,0.0,1.0,300.0,300.0]})"},
         {"store Progress", R"({"ok":true,"data":{"FLAG":true}})"},
         {"store Unknown", R"({"ok":true,"data":{}})"},
+        {"store Deep", R"({"ok":false,"error":"nested more than 16 deep"})"},
         {"heard",
          R"({"ok":true,"sounds":["../GameAssets/tone.mp3"],"links":[],"shares":[],"ratings":0})"},
         {"texts", R"({"ok":true,"texts":[]})"},

@@ -22,7 +22,7 @@ bool anyHolds(const Record& record, const std::string& fragment) {
 Json storeOnDisk(const Playtest& game, const std::string& name) {
     Store::waitForWrites();
     const std::filesystem::path file = Store::fileFor(game.options().dataFolder, name);
-    return std::filesystem::exists(file) ? Json::parse(readFile(file)) : Json::object();
+    return std::filesystem::exists(file) ? Store::contentsOf<Json>(file) : Json::object();
 }
 
 void Claims::follow(std::string store, std::string itemList) {

@@ -1,10 +1,13 @@
 #include "platform/core/Files.hpp"
 
+#include "platform/core/Log.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace larkmoor {
@@ -30,13 +33,31 @@ void writeAndSync(const fs::path& file, std::string_view contents) {
     }
 }
 
+/// A new name is on the disk only once its folder is. The file has the name already, so a failure
+/// here leaves the new contents in place; it is logged, as a power cut could still lose them.
+void syncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A file system that cannot sync a folder says so with EINVAL, and there is nothing to do.
+    if (descriptor < 0 || (fsync(descriptor) != 0 && errno != EINVAL)) {
+        logLine("Cannot sync {} after writing {}: {}", folder.string(), file.string(),
+                std::generic_category().message(errno));
+    }
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
+
 } // namespace
 
-std::string readFile(const fs::path& file) {
+std::string readFile(const fs::path& file, std::uintmax_t mostBytes) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error) {
         throw FileError(error.message());
+    }
+    if (size > mostBytes) {
+        throw FileError(fmt::format("more than {} bytes", mostBytes));
     }
     std::string contents(size, '\0');
     const OpenFile in(std::fopen(file.c_str(), "rb"));
@@ -59,6 +80,7 @@ void replaceFile(const fs::path& file, std::string_view contents) {
         unlink(temporary.c_str());
         throw;
     }
+    syncFolderOf(file);
 }
 
 std::uint64_t checksum(std::string_view bytes) {

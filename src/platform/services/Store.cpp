@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,6 +25,18 @@ using nlohmann::json;
 namespace {
 
 constexpr int MOST_KEPT = 1000;
+
+/// The game writes an object of flags, texts, numbers and short lists of texts: two levels and a
+/// few kilobytes. These bounds leave later versions room for more. Past them a file is damage,
+/// which every flush would print anew: slowly, hugely, or nested deep enough, past the stack.
+constexpr int MOST_DEPTH = 16;
+constexpr std::uintmax_t MOST_BYTES = std::uintmax_t(1) << 20;
+
+/// As a flush writes it.
+template <typename Json>
+std::string printed(const Json& data) {
+    return data.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
 
 bool isThere(const fs::path& file) {
     std::error_code ignored;
@@ -174,14 +187,17 @@ void perform(const Write& write) {
         }
         return;
     }
-    try {
-        if (write.keepAsideFirst) {
-            keepAside(write.file);
+    if (write.keepAsideFirst) {
+        keepAside(write.file);
+    }
+    // The copy is the last good one until the file has been written.
+    for (const fs::path& file : {write.file, write.copy}) {
+        try {
+            replaceFile(file, *write.contents);
+        } catch (const FileError& error) {
+            logLine("Cannot save {}: {}", file.string(), error.what());
+            return;
         }
-        replaceFile(write.file, *write.contents);
-        replaceFile(write.copy, *write.contents);
-    } catch (const FileError& error) {
-        logLine("Cannot save {}: {}", write.file.string(), error.what());
     }
 }
 
@@ -195,11 +211,36 @@ fs::path Store::fileFor(const fs::path& folder, const std::string& name) {
     return folder / (name + ".json");
 }
 
+template <typename Json>
+Json Store::contentsOf(const fs::path& file) {
+    using Event = typename Json::parse_event_t;
+    // The parse needs no stack for the nesting, but printing, copying and comparing the value do.
+    const auto shallow = [](int depth, Event event, const Json&) {
+        if (depth >= MOST_DEPTH && (event == Event::object_start || event == Event::array_start)) {
+            throw FileError(fmt::format("nested more than {} deep", MOST_DEPTH));
+        }
+        return true;
+    };
+    Json contents = Json::parse(readFile(file, MOST_BYTES), shallow, false);
+    if (!contents.is_object()) {
+        throw FileError("not a JSON object");
+    }
+    if (printed(contents).size() > MOST_BYTES) {
+        throw FileError(fmt::format("more than {} bytes once laid out", MOST_BYTES));
+    }
+    return contents;
+}
+
+template json Store::contentsOf<json>(const fs::path& file);
+template nlohmann::ordered_json Store::contentsOf<nlohmann::ordered_json>(const fs::path& file);
+
 Store::Store(fs::path file)
     : file_(std::move(file)), copy_(file_.string() + ".good"),
       data_(std::make_unique<json>(json::object())) {
     writer().waitFor(file_); // which also makes the writer outlive the store
-    if (!adopt(file_) && adopt(copy_)) {
+    if (adopt(file_)) {
+        keepLastGood();
+    } else if (adopt(copy_)) {
         logLine("Going on with {}", copy_.string());
         flush();
     }
@@ -214,15 +255,25 @@ bool Store::adopt(const fs::path& file) {
         return false;
     }
     try {
-        json parsed = json::parse(readFile(file), nullptr, false);
-        if (!parsed.is_object()) {
-            throw FileError("not a JSON object");
-        }
-        *data_ = std::move(parsed);
+        *data_ = contentsOf<json>(file);
         return true;
     } catch (const FileError& error) {
         setAside(file, error.what());
         return false;
+    }
+}
+
+void Store::keepLastGood() {
+    if (!isThere(copy_)) {
+        return;
+    }
+    try {
+        json copy = contentsOf<json>(copy_);
+        if (copy != *data_) {
+            lastGood_ = std::make_unique<json>(std::move(copy));
+        }
+    } catch (const FileError&) {
+        // The next flush writes it anew; until then the file itself is the good one.
     }
 }
 
@@ -251,9 +302,23 @@ const json* Store::valueOf(std::string_view key, std::size_t kind) const {
     if (found == data_->end()) {
         return nullptr;
     }
+    if (kindOf(*found) == kind) {
+        return &*found;
+    }
+    const bool firstTime = reported_.emplace(key).second;
+    if (lastGood_ != nullptr) {
+        if (const auto good = lastGood_->find(key);
+            good != lastGood_->end() && kindOf(*good) == kind) {
+            logLine("{}: {} holds {}, not {}; {} holds {}, which counts", file_.string(), key,
+                    shortly(*found), KINDS.at(kind), copy_.string(), shortly(*good));
+            *found = *good;
+            replacedOtherKind_ = true;
+            return &*found;
+        }
+    }
     // A list keeps its texts, whatever else it holds.
-    const bool usable = kindOf(*found) == kind || (kind == LIST && found->is_array());
-    if (kindOf(*found) != kind && reported_.emplace(key).second) {
+    const bool usable = kind == LIST && found->is_array();
+    if (firstTime) {
         logLine("{}: {} holds {}, not {}; {}", file_.string(), key, shortly(*found), KINDS.at(kind),
                 usable ? "only its texts count" : "it counts as unset");
     }
@@ -295,6 +360,9 @@ void Store::set(std::string_view key, const Value& value) {
         replacedOtherKind_ = true;
     }
     std::visit([&](const auto& held) { (*data_)[key] = held; }, value);
+    if (lastGood_ != nullptr) {
+        lastGood_->erase(key);
+    }
 }
 
 void Store::flush() {
@@ -304,12 +372,13 @@ void Store::flush() {
     }
     writer().add({.file = file_,
                   .copy = copy_,
-                  .contents = data_->dump(2, ' ', false, json::error_handler_t::replace) + '\n',
+                  .contents = printed(*data_),
                   .keepAsideFirst = std::exchange(replacedOtherKind_, false)});
 }
 
 void Store::clear() {
     data_->clear();
+    lastGood_.reset();
     if (blocked_) {
         logLine("Cannot remove {} or {}", copy_.string(), file_.string());
         return;
