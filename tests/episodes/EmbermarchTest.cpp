@@ -55,6 +55,7 @@ TEST_F(EmbermarchFromFirstLaunch, IsPlayedThroughTheFilmToTheEndCardWithAllItsCu
     play(R"(tap GO2ROOM_CampFire
             tap GO2ROOM_inTheWoods
             await CUSTOM_woodLabirinthgoToLab01
+            expect shown runeAccese
             expect hidden endOfEpisode
             expect hidden _labirinto1)");
 }
@@ -199,7 +200,9 @@ TEST_F(Embermarch, ARunePuzzleLeftHalfWayIsWholeAgainAndRightRunesGoOnlyToTheirO
             drag _runeDrag18 435 234
             drag _runeDrag03 333 234
             expect not reachable CUSTOM_goToInTheWoodsTotal
+            expect hidden runeAccese
             drag _runeDrag01 302 137
+            expect shown runeAccese
             expect hidden _runeDrag07
             expect reachable CUSTOM_goToInTheWoodsTotal
             expect saved Embermarch_Avanzamenti ACTIVE_ICONS []

@@ -281,6 +281,7 @@ void Level01::runeReleased() {
     play(Cue::foundSolution);
     show("CUSTOM_goToInTheWoodsTotal", "stoneCloseUp");
     show("CUSTOM_woodLabirinthgoToLab01");
+    show("runeAccese");
     reached(Flag::LEV01_PUZZLERUNE_SOLVED);
 }
 

@@ -57,7 +57,8 @@ const std::vector<Rule> CAMP_FIRE{
 };
 
 const std::vector<Rule> WOODS{
-    {.flag = LEV01_PUZZLERUNE_SOLVED, .shows = {"CUSTOM_woodLabirinthgoToLab01"}},
+    // The wheel on the stone burns from the clearing as it does close up.
+    {.flag = LEV01_PUZZLERUNE_SOLVED, .shows = {"CUSTOM_woodLabirinthgoToLab01", "runeAccese"}},
 };
 
 } // namespace
