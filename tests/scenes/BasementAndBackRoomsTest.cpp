@@ -73,6 +73,20 @@ TEST_F(BackRooms, TheBasementOpensTheTrapDoorOnlyOnceTheCameraIsBlindInEitherOrd
         await Level03frame02_ArrowOut)");
 }
 
+TEST_F(BackRooms, TheWashroomTalksOfItsTallyMarksAndNotOfItsGrabRail) {
+    startFrom("");
+    // A tap on the grab rail, then one on the tally marks above it.
+    play(R"(
+        tap Level02frame02_ArrowOut
+        await lavandino_info
+        tap 336 182
+        wait 0.5
+        expect not text that makes me think I did not behave well
+        tap 337 136
+        wait 0.5
+        expect text that makes me think I did not behave well)");
+}
+
 TEST_F(BackRooms, TheLastDoorIsOpenedAnewAfterARestartButTheWeldedLockStaysOpen) {
     startFrom(R"(, "LEV03_SCALA_MOSSA": true, "LEV03_CAMERA_WRAPPATA": true,
                   "LEV03_PORTELLONE_APERTO": true, "SALDATORE": true,
