@@ -73,6 +73,20 @@ TEST_F(BackRooms, TheBasementOpensTheTrapDoorOnlyOnceTheCameraIsBlindInEitherOrd
         await Level03frame02_ArrowOut)");
 }
 
+TEST_F(BackRooms, TheWashroomTalksOfItsTallyMarksAndNotOfItsGrabRail) {
+    startFrom("");
+    // A tap on the grab rail, then one on the tally marks above it.
+    play(R"(
+        tap Level02frame02_ArrowOut
+        await lavandino_info
+        tap 336 182
+        wait 0.5
+        expect not text that makes me think I did not behave well
+        tap 337 136
+        wait 0.5
+        expect text that makes me think I did not behave well)");
+}
+
 TEST_F(BackRooms, TheLastDoorIsOpenedAnewAfterARestartButTheWeldedLockStaysOpen) {
     startFrom(R"(, "LEV03_SCALA_MOSSA": true, "LEV03_CAMERA_WRAPPATA": true,
                   "LEV03_PORTELLONE_APERTO": true, "SALDATORE": true,
@@ -104,6 +118,9 @@ TEST_F(BackRooms, TheLastDoorIsOpenedAnewAfterARestartButTheWeldedLockStaysOpen)
         expect hidden porta_game_over
         expect not reachable game_over)");
 }
+
+/// On the screen, in pixels: the front of the box that the batteries stand in.
+constexpr Rect SPARES_FRONT{668, 592, 152, 108};
 
 /// Both cells of the second corridor open.
 constexpr std::string_view CELLS_OPEN = R"(, "LEV05_MOSTRA_CARTA": true, "LEV05_CELLA_APERTA": true,
@@ -159,6 +176,8 @@ TEST_F(BackRooms, FiveBoxesHideTheBatteriesAndThePrisonerIsDoneOnceHisCellIsOpen
             expect heard CardboardSound
             expect not saved Larkmoor_Avanzamenti BATTERIE)");
     }
+    play("wait 1");
+    const Surface lastBox = game.screenshot().clone();
     play(R"(
         heard
         tap cartoni_animazione
@@ -166,7 +185,10 @@ TEST_F(BackRooms, FiveBoxesHideTheBatteriesAndThePrisonerIsDoneOnceHisCellIsOpen
         expect saved Larkmoor_Avanzamenti ACTIVE_ICONS ["batterie"]
         await Level05_ArrowOut
         expect text a fully charged battery!
-        expect not reachable cartoni_animazione)");
+        expect not reachable cartoni_animazione
+        wait 2)");
+    // The batteries are taken out of the box of spares, which stays: its front is as it was.
+    EXPECT_LT(difference(lastBox, game.screenshot(), SPARES_FRONT), 2);
 
     again();
     play(R"(

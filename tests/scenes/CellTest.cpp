@@ -1,6 +1,7 @@
 #include "playtest/Claims.hpp"
 #include "support/Support.hpp"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace larkmoor {
@@ -89,6 +90,26 @@ TEST_F(Cell, KeepsItsItemsAndItsLookThroughARestartAfterEveryStep) {
         game.restart();
     }
     EXPECT_TRUE(walkSteps("cell", 1));
+}
+
+TEST_F(Cell, LiftsTheBlanketWhereverTheBunkIsTappedAndLeavesThePosterOnTop) {
+    // The pillow, the upper berth, the head of the frame, its far end and a near post.
+    for (const Point at :
+         {Point{232, 270}, Point{160, 190}, Point{140, 160}, Point{250, 230}, Point{72, 260}}) {
+        walk("start");
+        play(fmt::format("dialog\n tap {} {}\n expect text what's below?\n"
+                         "expect reachable cassetta_pick",
+                         at.x, at.y));
+        game.restart();
+    }
+    // The poster's lower corner hangs over the top of the frame.
+    walk("start");
+    play(R"(
+        dialog
+        tap 262 154
+        wait 1
+        expect saved Larkmoor_Avanzamenti ACTIVE_ICONS ["poster"]
+        expect hidden cassetta)");
 }
 
 TEST_F(Cell, NeverSavesTheMugAsGoneBeforeTheGuardIsCalled) {
