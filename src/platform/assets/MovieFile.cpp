@@ -1,6 +1,7 @@
 #include "platform/assets/MovieFile.hpp"
 
 #include "platform/core/Files.hpp"
+#include "platform/core/Json.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -72,15 +73,7 @@ void checkNode(const MovieNode& node, std::size_t pictures) {
 /// recurses without end. In the file a clip lies two levels within its parent, and nothing within a
 /// clip goes more than a few levels deep.
 json parseHead(std::string_view head) {
-    const auto shallow = [](int depth, json::parse_event_t event, const json&) {
-        const bool opens =
-            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth > 2 * MAX_NESTING + 8) {
-            throw nestedTooDeep();
-        }
-        return true;
-    };
-    return json::parse(head, shallow);
+    return parseShallow<json>(head, 2 * MAX_NESTING + 9, nestedTooDeep());
 }
 
 } // namespace

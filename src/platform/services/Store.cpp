@@ -1,6 +1,7 @@
 #include "platform/services/Store.hpp"
 
 #include "platform/core/Files.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 
 #include <nlohmann/json.hpp>
@@ -213,15 +214,14 @@ fs::path Store::fileFor(const fs::path& folder, const std::string& name) {
 
 template <typename Json>
 Json Store::contentsOf(const fs::path& file) {
-    using Event = typename Json::parse_event_t;
-    // The parse needs no stack for the nesting, but printing, copying and comparing the value do.
-    const auto shallow = [](int depth, Event event, const Json&) {
-        if (depth >= MOST_DEPTH && (event == Event::object_start || event == Event::array_start)) {
-            throw FileError(fmt::format("nested more than {} deep", MOST_DEPTH));
-        }
-        return true;
-    };
-    Json contents = Json::parse(readFile(file, MOST_BYTES), shallow, false);
+    Json contents;
+    try {
+        contents =
+            parseShallow<Json>(readFile(file, MOST_BYTES), MOST_DEPTH,
+                               FileError(fmt::format("nested more than {} deep", MOST_DEPTH)));
+    } catch (const typename Json::parse_error&) {
+        throw FileError("not a JSON object");
+    }
     if (!contents.is_object()) {
         throw FileError("not a JSON object");
     }
